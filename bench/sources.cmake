@@ -1,0 +1,3 @@
+# Benchmark sources, one per subsystem.
+target_sources(frustik_bench PRIVATE
+)

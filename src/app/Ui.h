@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the core asks of the user's desktop: message boxes, file names, opening documents.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace frustik {
+
+// Message box types: which buttons and which picture the box shows.
+enum MessageType : int {
+    mtWarningOk = 0,      // "OK", warning picture
+    mtQuestionYesNo = 1,  // "Yes", "No", question picture
+    mtQuestionYesNoCancel = 2,
+    mtStopYesNo = 3,      // "Yes", "No", stop picture
+    mtStopOkCancel = 4,   // "OK", "Cancel", stop picture
+};
+
+// Modal results.
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Shows a modal message box and returns the button pressed (ModalResult).
+    virtual int ShowMessageBox(const std::string& title, const std::string& body, int type) = 0;
+
+    // Asks for a file to open; returns "" when cancelled.
+    virtual std::string AskOpenFileName(const std::string& title, const std::string& description,
+                                        const std::string& extensions,
+                                        const std::string& initialFolder) = 0;
+
+    // Asks for a file to save; returns "" when cancelled. A name without an extension gets
+    // the default extension appended.
+    virtual std::string AskSaveFileName(const std::string& title, const std::string& description,
+                                        const std::string& extensions, bool overwritePrompt,
+                                        const std::string& defaultPath) = 0;
+
+    // Opens a document with the desktop's default application.
+    virtual void OpenWithSystem(const std::string& path) = 0;
+
+    // The form changed outside an event the front end started (for example during a load);
+    // a GUI shows the form again.
+    virtual void FormChanged() {}
+};
+
+// A Ui that shows nothing: it records every message and answers from a script.
+// Used by frustik-cli (a user who agrees) and by the tests.
+class ScriptedUi : public Ui {
+public:
+    struct Message {
+        std::string title;
+        std::string body;
+        int type = 0;
+    };
+
+    int ShowMessageBox(const std::string& title, const std::string& body, int type) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& description,
+                                const std::string& extensions,
+                                const std::string& initialFolder) override;
+    std::string AskSaveFileName(const std::string& title, const std::string& description,
+                                const std::string& extensions, bool overwritePrompt,
+                                const std::string& defaultPath) override;
+    void OpenWithSystem(const std::string& path) override;
+
+    std::vector<Message> messages;
+    std::vector<std::string> opened;           // documents passed to OpenWithSystem
+    std::vector<int> answers;                  // next message box answers; when empty the
+                                               // first button's result (OK or Yes) is used
+    std::vector<std::string> fileNames;        // next file dialog answers; "" = cancel
+    std::vector<std::string> dialogTitles;     // titles of the file dialogs shown
+};
+
+} // namespace frustik

@@ -1,0 +1,4 @@
+# Sources of src/app.
+target_sources(frustik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptedUi.cpp
+)

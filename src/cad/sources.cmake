@@ -1,0 +1,3 @@
+# Sources of src/cad.
+target_sources(frustik_core PRIVATE
+)

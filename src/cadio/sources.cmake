@@ -1,0 +1,3 @@
+# Sources of src/cadio.
+target_sources(frustik_core PRIVATE
+)

@@ -1,0 +1,3 @@
+# Sources of src/geometry.
+target_sources(frustik_core PRIVATE
+)

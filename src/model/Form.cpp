@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The form's name table and its start-up state.
+#include "model/Form.h"
+
+namespace frustik {
+
+FormState::FormState()
+{
+    UnitsComboBox.items = {"Inches", "Centimeters", "Millimeters"};
+    PDFCombo.items = {"Letter", "A0", "A1", "A2", "A3", "A4", "A5",
+                      "B1", "B2", "B3", "B4", "B5", "Legal", "11x17"};
+    LineMedium.checked = true;
+}
+
+std::vector<FormState::NamedControl> FormState::Controls()
+{
+    return {
+        {"TabControl1", &TabControl1},
+        {"TabControl2", &TabControl2},
+        {"ConeTopDiameter", &ConeTopDiameter},
+        {"ConeBottomDiameter", &ConeBottomDiameter},
+        {"ConeHeight", &ConeHeight},
+        {"SideAngle", &SideAngle},
+        {"SideLength", &SideLength},
+        {"ConeTopXShift", &ConeTopXShift},
+        {"ConeTopAngle", &ConeTopAngle},
+        {"BottomAngle", &BottomAngle},
+        {"TopEllipseWidth", &TopEllipseWidth},
+        {"BottomEllipseWidth", &BottomEllipseWidth},
+        {"SeamSpinBox", &SeamSpinBox},
+        {"BendSpinBox", &BendSpinBox},
+        {"ConeHint", &ConeHint},
+        {"SquareWidth", &SquareWidth},
+        {"SquareLength", &SquareLength},
+        {"SquareHeight", &SquareHeight},
+        {"SquareTopDiameter", &SquareTopDiameter},
+        {"SquareTopXShift", &SquareTopXShift},
+        {"SquareTopYShift", &SquareTopYShift},
+        {"SquareTopAngle", &SquareTopAngle},
+        {"BendsEdit", &BendsEdit},
+        {"HalfPatternCheckBox", &HalfPatternCheckBox},
+        {"SquareHint", &SquareHint},
+        {"RegularDataDisplay", &RegularDataDisplay},
+        {"BendDisplay", &BendDisplay},
+        {"SeamDisplay", &SeamDisplay},
+        {"DimensionsTitle", &DimensionsTitle},
+        {"LargeRadius", &LargeRadius},
+        {"SmallRadius", &SmallRadius},
+        {"AngleA", &AngleA},
+        {"WidthX", &WidthX},
+        {"HeightY", &HeightY},
+        {"InnerCord", &InnerCord},
+        {"OuterCord", &OuterCord},
+        {"LargeRadiusCaption", &LargeRadiusCaption},
+        {"SmallRadiusCaption", &SmallRadiusCaption},
+        {"AngleACaption", &AngleACaption},
+        {"WidthXCaption", &WidthXCaption},
+        {"HeightYCaption", &HeightYCaption},
+        {"InnerCordCaption", &InnerCordCaption},
+        {"OuterCordCaption", &OuterCordCaption},
+        {"NumSegments", &NumSegments},
+        {"NumSegmentsCaption", &NumSegmentsCaption},
+        {"Overlap", &Overlap},
+        {"OverlapCaption", &OverlapCaption},
+        {"BendAngleLabel", &BendAngleLabel},
+        {"SeamCaption", &SeamCaption},
+        {"BoundingBoxLabel", &BoundingBoxLabel},
+        {"SheetDataDisplay", &SheetDataDisplay},
+        {"SideCutDisplay", &SideCutDisplay},
+        {"SheetWidth", &SheetWidth},
+        {"SheetHeight", &SheetHeight},
+        {"XClearenceEdit", &XClearenceEdit},
+        {"YClearenceEdit", &YClearenceEdit},
+        {"TopCutWidthEdit", &TopCutWidthEdit},
+        {"BottomCutWidthEdit", &BottomCutWidthEdit},
+        {"TopArcLengthEdit", &TopArcLengthEdit},
+        {"BottomArcLengthEdit", &BottomArcLengthEdit},
+        {"SheetLabel", &SheetLabel},
+        {"StatusLabel", &StatusLabel},
+        {"UnitLabel", &UnitLabel},
+        {"UnitsComboBox", &UnitsComboBox},
+        {"PDFCombo", &PDFCombo},
+        {"LineThin", &LineThin},
+        {"LineMedium", &LineMedium},
+        {"LineThick", &LineThick},
+        {"LoadLastFileCheckBox", &LoadLastFileCheckBox},
+        {"BendLinesCheckBox", &BendLinesCheckBox},
+        {"SeamLineCheckBox", &SeamLineCheckBox},
+        {"SideCutsCheckBox", &SideCutsCheckBox},
+    };
+}
+
+FormState::ControlPtr* FormState::Find(std::string_view name, std::vector<NamedControl>& table)
+{
+    for (auto& c : table)
+        if (c.name == name)
+            return &c.control;
+    return nullptr;
+}
+
+Edit* FormState::FindEdit(std::string_view name)
+{
+    auto table = Controls();
+    auto* c = Find(name, table);
+    if (!c)
+        return nullptr;
+    auto** e = std::get_if<Edit*>(c);
+    return e ? *e : nullptr;
+}
+
+std::string_view FormState::NameOf(const Edit& edit)
+{
+    for (auto& c : Controls()) {
+        auto** e = std::get_if<Edit*>(&c.control);
+        if (e && *e == &edit)
+            return c.name;
+    }
+    return {};
+}
+
+} // namespace frustik

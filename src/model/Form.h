@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The state of every control of the main window and the settings dialog, as plain data.
+// The GUI shows it and writes into it; the CLI types into it by control name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace frustik {
+
+using TAlphaColor = uint32_t;
+inline constexpr TAlphaColor claBlack = 0xFF000000u;
+inline constexpr TAlphaColor claBlue = 0xFF0000FFu;
+inline constexpr TAlphaColor claRed = 0xFFFF0000u;
+
+struct Edit {
+    std::string text;
+    TAlphaColor color = claBlack;
+    bool visible = true;
+    bool readOnly = false;
+    int tag = 0; // the change handler dispatches on it
+};
+
+struct SpinBox {
+    double value = 0;
+    double min = 0;
+    double max = 100;
+    bool visible = true;
+};
+
+struct CheckBox {
+    bool checked = false;
+    bool visible = true;
+};
+
+struct Label {
+    std::string text;
+    bool visible = true;
+};
+
+struct Band {
+    bool visible = true;
+};
+
+struct ComboBox {
+    int index = 0; // -1: no selection
+    std::vector<std::string> items;
+};
+
+struct TabControl {
+    int index = 0;
+};
+
+struct FormState {
+    FormState();
+
+    // Window
+    std::string Caption = "Frustik by Ostrel Software";
+    int Width = 1200;
+    int Height = 800;
+    std::string FocusedControl = "ConeTopDiameter";
+    TabControl TabControl1; // right-hand views: 0 Solid, 1 Flat Shape, 2 Sheet
+    TabControl TabControl2; // input tabs: 0 Cone, 1 Square
+
+    // Cone tab
+    Edit ConeTopDiameter, ConeBottomDiameter, ConeHeight, SideAngle, SideLength;
+    Edit ConeTopXShift, ConeTopAngle, BottomAngle, TopEllipseWidth, BottomEllipseWidth;
+    SpinBox SeamSpinBox{0, 0, 360, true};
+    SpinBox BendSpinBox{0, 0, 360, true};
+    Label ConeHint{"Requires One Diameter and Two Other Dims."};
+
+    // Square tab
+    Edit SquareWidth, SquareLength, SquareHeight, SquareTopDiameter;
+    Edit SquareTopXShift, SquareTopYShift, SquareTopAngle;
+    Edit BendsEdit{"4", claBlack, true, true, 0};
+    CheckBox HalfPatternCheckBox;
+    Label SquareHint{"Requires Top Dia. Width, Height"};
+
+    // Flat Shape result bands
+    Band RegularDataDisplay, BendDisplay, SeamDisplay;
+    Label DimensionsTitle{"Cone Dimensions"};
+    Label LargeRadius{"---"}, SmallRadius{"---"}, AngleA{"---"}, WidthX{"---"}, HeightY{"---"};
+    Label InnerCord{"---"}, OuterCord{"---"};
+    Label LargeRadiusCaption{"Large Radius:"}, SmallRadiusCaption{"Small Radius:"};
+    Label AngleACaption{"Angle A:"}, WidthXCaption{"Width X:"}, HeightYCaption{"Height Y:"};
+    Label InnerCordCaption{"Inner Cord:"}, OuterCordCaption{"Outer Cord:"};
+    SpinBox NumSegments{1, 1, 12, true};
+    Label NumSegmentsCaption{"Segments:"};
+    Edit Overlap;
+    Label OverlapCaption{"Overlap:"};
+    Label BendAngleLabel{"---"};
+    Label SeamCaption{"Seam Angle:"};
+    Label BoundingBoxLabel{"---"};
+
+    // Sheet tab
+    Band SheetDataDisplay, SideCutDisplay;
+    Edit SheetWidth, SheetHeight, XClearenceEdit, YClearenceEdit;
+    Edit TopCutWidthEdit, BottomCutWidthEdit, TopArcLengthEdit, BottomArcLengthEdit;
+    Label SheetLabel{"---"};
+
+    // Status bar
+    Label StatusLabel;
+
+    // Unit label shown beside every length input ("in", "cm" or "mm").
+    Label UnitLabel{"in"};
+
+    // Settings dialog
+    ComboBox UnitsComboBox;
+    ComboBox PDFCombo;
+    CheckBox LineThin, LineMedium, LineThick;
+    CheckBox LoadLastFileCheckBox, BendLinesCheckBox, SeamLineCheckBox, SideCutsCheckBox;
+
+    using ControlPtr =
+        std::variant<Edit*, SpinBox*, CheckBox*, Label*, Band*, ComboBox*, TabControl*>;
+    struct NamedControl {
+        std::string_view name;
+        ControlPtr control;
+    };
+    // Every control by its window name, in a fixed order.
+    std::vector<NamedControl> Controls();
+    ControlPtr* Find(std::string_view name, std::vector<NamedControl>& table);
+    Edit* FindEdit(std::string_view name);
+    // Name of an edit control, or "" when it is not one of this form's edits.
+    std::string_view NameOf(const Edit& edit);
+};
+
+} // namespace frustik

@@ -1,0 +1,3 @@
+# Sources of src/pattern.
+target_sources(frustik_core PRIVATE
+)

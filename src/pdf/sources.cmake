@@ -1,0 +1,3 @@
+# Sources of src/pdf.
+target_sources(frustik_core PRIVATE
+)

@@ -1,0 +1,76 @@
+// Golden-file comparison and temporary folders for the tests.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace frustik::test {
+
+std::filesystem::path DataPath(const std::string& name)
+{
+    return std::filesystem::path(FRUSTIK_TEST_DATA) / name;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& name, const std::string& actual)
+{
+    const auto path = DataPath(name);
+    const char* accept = std::getenv("FRUSTIK_ACCEPT");
+    if (accept && std::string(accept) == "1") {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << actual;
+        return ::testing::AssertionSuccess();
+    }
+    if (!std::filesystem::exists(path))
+        return ::testing::AssertionFailure()
+               << "golden file " << path << " is missing; run with FRUSTIK_ACCEPT=1 to create it";
+    const std::string expected = ReadFileBytes(path);
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    std::ofstream(path.string() + ".actual", std::ios::binary) << actual;
+    std::istringstream e(expected), a(actual);
+    std::string le, la;
+    int line = 1;
+    while (true) {
+        const bool ge = static_cast<bool>(std::getline(e, le));
+        const bool ga = static_cast<bool>(std::getline(a, la));
+        if (!ge || !ga || le != la)
+            return ::testing::AssertionFailure()
+                   << name << " differs at line " << line << ":\n  expected: " << (ge ? le : "<end>")
+                   << "\n  actual:   " << (ga ? la : "<end>") << "\n(actual written to " << path
+                   << ".actual)";
+        ++line;
+    }
+}
+
+TempDir::TempDir()
+{
+    std::random_device rd;
+    for (int i = 0; i < 100; ++i) {
+        auto p = std::filesystem::temp_directory_path() / ("frustik-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) {
+            FPath = p;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(FPath, ec);
+}
+
+} // namespace frustik::test

@@ -1,0 +1,35 @@
+// Helpers shared by the tests: golden files, temporary folders, a scripted Ui.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace frustik::test {
+
+// Path of a file under tests/data.
+std::filesystem::path DataPath(const std::string& name);
+
+// Compares text with the golden file tests/data/<name>. With FRUSTIK_ACCEPT=1 in the
+// environment the golden file is (re)written instead. On a mismatch the actual text is
+// written beside the golden file as <name>.actual and the first differing line is reported.
+::testing::AssertionResult MatchesGolden(const std::string& name, const std::string& actual);
+
+// A fresh empty folder below the system's temporary folder, removed by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return FPath; }
+    std::filesystem::path operator/(const std::string& name) const { return FPath / name; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+} // namespace frustik::test

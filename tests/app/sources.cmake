@@ -1,0 +1,3 @@
+# Tests of src/app.
+target_sources(frustik_tests PRIVATE
+)

@@ -1,0 +1,3 @@
+# Tests of src/cad.
+target_sources(frustik_tests PRIVATE
+)

@@ -1,0 +1,3 @@
+# Tests of src/cadio.
+target_sources(frustik_tests PRIVATE
+)

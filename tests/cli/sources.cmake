@@ -1,0 +1,1 @@
+# Tests of frustik-cli (run the real executable).

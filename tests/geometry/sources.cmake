@@ -1,0 +1,3 @@
+# Tests of src/geometry.
+target_sources(frustik_tests PRIVATE
+)

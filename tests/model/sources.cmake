@@ -1,0 +1,4 @@
+# Tests of src/model.
+target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/UnitsTest.cpp
+)

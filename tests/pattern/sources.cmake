@@ -1,0 +1,3 @@
+# Tests of src/pattern.
+target_sources(frustik_tests PRIVATE
+)

@@ -1,0 +1,3 @@
+# Tests of src/pdf.
+target_sources(frustik_tests PRIVATE
+)

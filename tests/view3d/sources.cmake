@@ -1,0 +1,3 @@
+# Tests of src/view3d.
+target_sources(frustik_tests PRIVATE
+)
