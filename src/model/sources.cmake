@@ -1,6 +1,7 @@
 # Sources of src/model.
 target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModelStubs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Workspace.cpp

@@ -1,3 +1,4 @@
 # Sources of src/pdf.
 target_sources(frustik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PdfStubs.cpp
 )

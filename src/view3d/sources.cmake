@@ -1,3 +1,4 @@
 # Sources of src/view3d.
 target_sources(frustik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/View3DStubs.cpp
 )

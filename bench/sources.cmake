@@ -1,3 +1,0 @@
-# Benchmark sources, one per subsystem.
-target_sources(frustik_bench PRIVATE
-)

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's commands and control events, start-up and close, with no GUI library.
+// The GUI binds menu items, buttons and widget events to these; the CLI calls them too.
+#pragma once
+
+namespace frustik {
+
+class Workspace;
+
+// Main window creation: decimal separator, data folder and version texts, Clear Data, field
+// tags, title; then the settings are read and the last definition may be loaded.
+void StartUp(Workspace& ws);
+// Closing the main window: settings saved, then the current definition by the close rule.
+void CloseMainWindow(Workspace& ws);
+
+// File menu
+void MenuSaveDefinition(Workspace& ws);   // Ctrl+S
+void MenuLoadDefinition(Workspace& ws);   // Ctrl+O
+void MenuSave3DCad(Workspace& ws);
+void MenuSaveFlatPatternPdf(Workspace& ws);
+void MenuSaveFlatPatternCad(Workspace& ws);
+void MenuDimensionFile(Workspace& ws);
+// Runs after the settings dialog was closed with OK: recalculates when Units, ShowSeam or
+// ShowBends changed compared with the values remembered before it was shown.
+void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool oldShowBends);
+// The settings dialog's "OK" button.
+void SettingsOkClick(Workspace& ws);
+
+// View menu
+void MenuCalculate(Workspace& ws);        // F2, the Calculate buttons, NumSegments change
+void MenuResetView(Workspace& ws);        // F3
+void MenuTopView(Workspace& ws);
+void MenuFrontView(Workspace& ws);
+void MenuClearData(Workspace& ws);
+
+// Help menu: opens DataFolder/FrustikHelp.pdf, or says it cannot be found.
+void MenuHelpIndex(Workspace& ws);
+
+// Control events
+void OnInputTabChange(Workspace& ws);     // TabControl2 switched
+void OnSeamSpinChange(Workspace& ws);
+void OnBendSpinChange(Workspace& ws);
+void OnBendsButton(Workspace& ws, int tag); // 1 down, 2 up
+void OnZoomAllFlat(Workspace& ws);
+void OnZoomAllSheet(Workspace& ws);
+void OnSheetSaveCad(Workspace& ws);
+void OnMouseUp(Workspace& ws);            // Updating := 0
+// The window is never smaller than 400 pixels either way: a smaller size snaps to 410.
+void OnResize(Workspace& ws, int& width, int& height);
+
+} // namespace frustik

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's settings: the settings dialog's controls are their live store.
+#pragma once
+
+#include <string>
+
+#include "model/Workspace.h"
+
+namespace frustik {
+
+// Reads the settings file of the data folder into the dialog's controls (start-up).
+void ReadSettings(Workspace& ws);
+// Writes the dialog's controls into the settings file ("OK" and closing the program).
+bool WriteSettings(Workspace& ws);
+// The settings file: DataFolder + "Frustik.ini".
+std::string SettingsFilePath(const Workspace& ws);
+
+inline bool ShowBends(const Workspace& ws) { return ws.Form.BendLinesCheckBox.checked; }
+inline bool ShowSeam(const Workspace& ws) { return ws.Form.SeamLineCheckBox.checked; }
+inline bool ShowSideCut(const Workspace& ws) { return ws.Form.SideCutsCheckBox.checked; }
+inline bool LoadLastFile(const Workspace& ws) { return ws.Form.LoadLastFileCheckBox.checked; }
+inline int PdfSizeIndex(const Workspace& ws)
+{
+    const int i = ws.Form.PDFCombo.index;
+    return (i >= 0 && i < static_cast<int>(ws.Form.PDFCombo.items.size())) ? i : 0;
+}
+inline std::string PdfSizeName(const Workspace& ws) { return ws.Form.PDFCombo.items[PdfSizeIndex(ws)]; }
+// 0 Thin, 1 Medium, 2 Thick.
+inline int PdfLineThickness(const Workspace& ws)
+{
+    if (ws.Form.LineThin.checked)
+        return 0;
+    if (ws.Form.LineMedium.checked)
+        return 1;
+    return 2;
+}
+
+} // namespace frustik
