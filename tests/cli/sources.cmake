@@ -1,1 +1,8 @@
-# Tests of frustik-cli (run the real executable).
+# Tests of frustik-cli: they run the real executable.
+find_package(nlohmann_json REQUIRED)
+target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CliTest.cpp
+)
+add_dependencies(frustik_tests frustik-cli)
+target_compile_definitions(frustik_tests PRIVATE FRUSTIK_CLI_PATH="$<TARGET_FILE:frustik-cli>")
+target_link_libraries(frustik_tests PRIVATE nlohmann_json::nlohmann_json)

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// frustik-cli as a function: a scripted user of the core.
+#pragma once
+
+#include <iosfwd>
+
+namespace frustik {
+
+// Exit status: 0 the calculation ran with code 0 and showed no message; 1 it reported a
+// problem or an output could not be written; 2 a usage error or an unreadable FILE.
+int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+} // namespace frustik

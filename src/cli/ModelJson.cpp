@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The part model and the form as JSON, for frustik-cli --json.
+#include "ModelJson.h"
+
+#include <cmath>
+
+#include "model/Units.h"
+#include "model/Workspace.h"
+
+namespace frustik {
+
+namespace {
+
+// JSON has no NaN or infinity; a non-finite value (which the core should never produce)
+// is written as null rather than as invalid JSON.
+nlohmann::ordered_json Num(double v)
+{
+    if (!std::isfinite(v))
+        return nullptr;
+    return v;
+}
+
+nlohmann::ordered_json Point(const TDPoint& p)
+{
+    return {{"x", Num(p.x)}, {"y", Num(p.y)}, {"z", Num(p.z)}};
+}
+
+std::string SpinText(double v)
+{
+    return FormatNumber(v);
+}
+
+} // namespace
+
+nlohmann::ordered_json ModelToJson(const Workspace& ws)
+{
+    const ConeDefinition& c = ws.Cone;
+    const ConeSolution& s = ws.Solution;
+    nlohmann::ordered_json def = {
+        {"TopAngle", Num(c.TopAngle)},
+        {"BottomAngle", Num(c.BottomAngle)},
+        {"TopDiameter", Num(c.TopDiameter)},
+        {"BottomDiameter", Num(c.BottomDiameter)},
+        {"Height", Num(c.Height)},
+        {"TopShift", Num(c.TopShift)},
+        {"SeamAngle", Num(c.SeamAngle)},
+        {"SideAngle", Num(c.SideAngle)},
+        {"TopEllipseWidth", Num(c.TopEllipseWidth)},
+        {"BottomEllipseWidth", Num(c.BottomEllipseWidth)},
+        {"SideLength", Num(c.SideLength)},
+        {"HalfOverlap", Num(c.HalfOverlap)},
+        {"SheetWidth", Num(c.SheetWidth)},
+        {"SheetHeight", Num(c.SheetHeight)},
+        {"YClearance", Num(c.YClearance)},
+        {"XClearance", Num(c.XClearance)},
+        {"TopCutWidth", Num(c.TopCutWidth)},
+        {"BottomCutWidth", Num(c.BottomCutWidth)},
+        {"SegmentCount", c.SegmentCount},
+        {"BendsPerCorner", c.BendsPerCorner},
+        {"SquareWidth", Num(c.SquareWidth)},
+        {"SquareLength", Num(c.SquareLength)},
+        {"SquareTopXShift", Num(c.SquareTopXShift)},
+        {"SquareTopYShift", Num(c.SquareTopYShift)},
+        {"SquareTopAngle", Num(c.SquareTopAngle)},
+        {"SquareHeight", Num(c.SquareHeight)},
+        {"SquareTopDiameter", Num(c.SquareTopDiameter)},
+    };
+    nlohmann::ordered_json sol = {
+        {"TopDiameterGiven", s.TopDiameterGiven},
+        {"BottomDiameterGiven", s.BottomDiameterGiven},
+        {"HeightGiven", s.HeightGiven},
+        {"SideAngleGiven", s.SideAngleGiven},
+        {"SideLengthGiven", s.SideLengthGiven},
+        {"AngleA", Num(s.AngleA)},
+        {"LargeRadius", Num(s.LargeRadius)},
+        {"SmallRadius", Num(s.SmallRadius)},
+        {"WidthXWithOverlap", Num(s.WidthXWithOverlap)},
+        {"HeightYWithOverlap", Num(s.HeightYWithOverlap)},
+        {"WidthX", Num(s.WidthX)},
+        {"HeightY", Num(s.HeightY)},
+        {"InnerChord", Num(s.InnerChord)},
+        {"OuterChord", Num(s.OuterChord)},
+        {"InnerChordWithOverlap", Num(s.InnerChordWithOverlap)},
+        {"OuterChordWithOverlap", Num(s.OuterChordWithOverlap)},
+        {"OverlapLineStart", Point(s.OverlapLineStart)},
+        {"OverlapLineEnd", Point(s.OverlapLineEnd)},
+        {"NestCount1", s.NestCount1},
+        {"NestCount2", s.NestCount2},
+        {"PatternX1", Num(s.PatternX1)},
+        {"PatternX2", Num(s.PatternX2)},
+        {"PatternY1", Num(s.PatternY1)},
+        {"PatternY2", Num(s.PatternY2)},
+        {"IsCylinder", s.IsCylinder},
+        {"TopCutAngle", Num(s.TopCutAngle)},
+        {"BottomCutAngle", Num(s.BottomCutAngle)},
+    };
+    return {{"ConeDefinition", def}, {"ConeSolution", sol}};
+}
+
+nlohmann::ordered_json FieldsToJson(Workspace& ws)
+{
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (auto& c : ws.Form.Controls()) {
+        if (auto** e = std::get_if<Edit*>(&c.control))
+            fields[std::string(c.name)] = (*e)->text;
+        else if (auto** sp = std::get_if<SpinBox*>(&c.control))
+            fields[std::string(c.name)] = SpinText((*sp)->value);
+        else if (c.name == "HalfPatternCheckBox")
+            fields[std::string(c.name)] = ws.Form.HalfPatternCheckBox.checked ? "1" : "0";
+        else if (c.name == "TabControl2")
+            fields[std::string(c.name)] = std::to_string(ws.Form.TabControl2.index);
+    }
+    return fields;
+}
+
+nlohmann::ordered_json LabelsToJson(const Workspace& ws)
+{
+    const FormState& f = ws.Form;
+    return {
+        {"DimensionsTitle", f.DimensionsTitle.text},
+        {"LargeRadius", f.LargeRadius.text},
+        {"SmallRadius", f.SmallRadius.text},
+        {"AngleA", f.AngleA.text},
+        {"WidthX", f.WidthX.text},
+        {"HeightY", f.HeightY.text},
+        {"InnerCord", f.InnerCord.text},
+        {"OuterCord", f.OuterCord.text},
+        {"SheetLabel", f.SheetLabel.text},
+        {"BendAngleLabel", f.BendAngleLabel.text},
+        {"BoundingBoxLabel", f.BoundingBoxLabel.text},
+    };
+}
+
+} // namespace frustik
