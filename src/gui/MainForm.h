@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TMainForm: the main window. It shows the workspace's form and turns widget events into
+// calls of the core's commands; no rule of the program lives here.
+#pragma once
+
+#include <QMainWindow>
+
+#include "FormBinding.h"
+
+class QTabWidget;
+class QLabel;
+
+namespace frustik {
+
+class Workspace;
+class CadView;
+class TSettingsForm;
+class TAboutBox;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Workspace& ws, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Runs the start-up steps of the core (settings, last file) and shows the result.
+    void StartUp();
+    // Shows the workspace's form in the widgets (no events are echoed back).
+    void ShowForm();
+
+    Workspace& ws() { return FWs; }
+    CadView* CadDraw1View() const { return FCadView1; }
+    CadView* CadDraw2View() const { return FCadView2; }
+    TSettingsForm* SettingsForm() const { return FSettingsForm; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Runs a core command, then shows the form and repaints the drawings.
+    template <typename F>
+    void Run(F&& command);
+
+    void BuildLayout();
+    void BuildMenu();
+    QWidget* BuildConeTab();
+    QWidget* BuildSquareTab();
+    QWidget* BuildFlatShapeTab();
+    QWidget* BuildSheetTab();
+    void WireEvents();
+    void ShowSettingsDialog();
+    void ShowAbout();
+
+    Workspace& FWs;
+    FormBinding FBinding;
+    CadView* FCadView1 = nullptr;
+    CadView* FCadView2 = nullptr;
+    TSettingsForm* FSettingsForm = nullptr;
+    TAboutBox* FAboutBox = nullptr;
+    bool FClosed = false;
+};
+
+template <typename F>
+void TMainForm::Run(F&& command)
+{
+    command(FWs);
+    ShowForm();
+}
+
+} // namespace frustik

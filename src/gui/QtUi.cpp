@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's answers to the core: Qt message boxes, file dialogs and the default viewer.
+#include "QtUi.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+#include "MessageDialog.h"
+#include "app/MymessageFMX.h"
+
+namespace frustik {
+
+QString ToQtFilter(const std::string& filter)
+{
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    // The parts come in pairs: the text shown, then the pattern; Qt shows only the text,
+    // which already carries the pattern in parentheses.
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i];
+    return out.join(";;");
+}
+
+int QtUi::ShowMessageBox(const std::string& title, const std::string& body, int type)
+{
+    return frustik::ShowMessageBox(FParent, QString::fromStdString(title),
+                                   QString::fromStdString(body), type);
+}
+
+std::string QtUi::AskOpenFileName(const std::string& title, const std::string& description,
+                                  const std::string& extensions, const std::string& initialFolder)
+{
+    const FileFilter f = OpenDialogFilter(description, extensions);
+    const QString name = QFileDialog::getOpenFileName(
+        FParent, QString::fromStdString(title), QString::fromStdString(initialFolder),
+        ToQtFilter(f.Filter));
+    return name.toStdString();
+}
+
+std::string QtUi::AskSaveFileName(const std::string& title, const std::string& description,
+                                  const std::string& extensions, bool overwritePrompt,
+                                  const std::string& defaultPath)
+{
+    const FileFilter f = SaveDialogFilter(description, extensions);
+    QFileDialog dialog(FParent, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(ToQtFilter(f.Filter));
+    if (!overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!defaultPath.empty()) {
+        const auto [folder, name] = SplitDefaultPath(defaultPath);
+        if (!folder.empty())
+            dialog.setDirectory(QString::fromStdString(folder));
+        dialog.selectFile(QString::fromStdString(name));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return WithDefaultExtension(dialog.selectedFiles().first().toStdString(), f.DefaultExtension);
+}
+
+void QtUi::OpenWithSystem(const std::string& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+} // namespace frustik

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's answers to the core: Qt message boxes, file dialogs and the default viewer.
+#pragma once
+
+#include <QString>
+
+#include "app/Ui.h"
+
+class QWidget;
+
+namespace frustik {
+
+// Turns a "Description (*.ext)|*.ext|All Files (*.*)|*.*" filter into Qt's
+// "Description (*.ext);;All Files (*.*)" form.
+QString ToQtFilter(const std::string& filter);
+
+class QtUi : public Ui {
+public:
+    void SetParent(QWidget* parent) { FParent = parent; }
+
+    int ShowMessageBox(const std::string& title, const std::string& body, int type) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& description,
+                                const std::string& extensions,
+                                const std::string& initialFolder) override;
+    std::string AskSaveFileName(const std::string& title, const std::string& description,
+                                const std::string& extensions, bool overwritePrompt,
+                                const std::string& defaultPath) override;
+    void OpenWithSystem(const std::string& path) override;
+
+private:
+    QWidget* FParent = nullptr;
+};
+
+} // namespace frustik

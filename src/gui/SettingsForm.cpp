@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TSettingsForm: the modal "Settings" dialog.
+#include "SettingsForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "MainForm.h"
+#include "app/MainUnit.h"
+
+namespace frustik {
+
+TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
+{
+    setObjectName("SettingsForm");
+    setWindowTitle("Settings");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel("Printing at 1:1 scale requires a Unit System", this));
+    auto* f = new QFormLayout;
+    auto* units = new QComboBox(this);
+    units->setObjectName("UnitsComboBox");
+    f->addRow("Units:", units);
+    auto* pdf = new QComboBox(this);
+    pdf->setObjectName("PDFCombo");
+    f->addRow("PDF Page Size:", pdf);
+    v->addLayout(f);
+
+    auto* group = new QGroupBox("Line Thickness", this);
+    auto* gv = new QHBoxLayout(group);
+    for (auto [name, text] : {std::pair{"LineThin", "Thin"}, std::pair{"LineMedium", "Medium"},
+                              std::pair{"LineThick", "Thick"}}) {
+        auto* r = new QRadioButton(text, group);
+        r->setObjectName(name);
+        gv->addWidget(r);
+    }
+    v->addWidget(group);
+
+    for (auto [name, text] :
+         {std::pair{"LoadLastFileCheckBox", "Load Last File on Startup"},
+          std::pair{"BendLinesCheckBox", "Show Bend Lines"},
+          std::pair{"SeamLineCheckBox", "Show Seam Line"},
+          std::pair{"SideCutsCheckBox", "Show Side Cuts"}}) {
+        auto* c = new QCheckBox(text, this);
+        c->setObjectName(name);
+        v->addWidget(c);
+    }
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("SettingsOkButton");
+    ok->setDefault(true);
+    v->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this, mainForm] {
+        SettingsOkClick(mainForm->ws());
+        accept();
+    });
+    setFixedSize(sizeHint());
+}
+
+} // namespace frustik

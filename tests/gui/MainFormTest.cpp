@@ -1,0 +1,128 @@
+// The main window as a user drives it: typing, Calculate and F2, tabs, spin boxes, settings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <fstream>
+
+#include "MainForm.h"
+#include "TestSupport.h"
+#include "app/Ui.h"
+#include "cad/CadDrawFMXMain.h"
+#include "model/Workspace.h"
+
+namespace frustik {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The data folder (settings, default definitions) lives in a fresh temporary folder.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.Path().string()));
+        form = std::make_unique<TMainForm>(ws);
+        form->StartUp();
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form->close();
+        form.reset();
+    }
+
+    QLineEdit* Field(const char* name) { return form->findChild<QLineEdit*>(name); }
+    QString LabelText(const char* name) { return form->findChild<QLabel*>(name)->text(); }
+
+    void Type(const char* name, const char* text)
+    {
+        QLineEdit* e = Field(name);
+        EXPECT_NE(e, nullptr) << name;
+        if (!e)
+            return;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+
+    void PressF2() { QTest::keyClick(form.get(), Qt::Key_F2); }
+
+    test::TempDir dir;
+    ScriptedUi ui;
+    Workspace ws{ui};
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainFormTest, F2WithEmptyFieldsClearsTheViewsQuietly)
+{
+    PressF2();
+    EXPECT_TRUE(LabelText("StatusLabel").isEmpty());
+    EXPECT_EQ(ws.CadDraw1.Count(), 0);
+    EXPECT_EQ(ws.CadDraw2.Count(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MainFormTest, WorkedConeShowsSolvedFieldsInBlue)
+{
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    PressF2();
+    EXPECT_EQ(Field("SideAngle")->text(), "72.646");
+    EXPECT_EQ(Field("SideLength")->text(), "8.3815");
+    EXPECT_EQ(Field("SideAngle")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(Field("SideLength")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(Field("ConeTopDiameter")->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(LabelText("LargeRadius"), "16.7631");
+    EXPECT_EQ(LabelText("DimensionsTitle"), "Regular Cone Dimensions");
+    EXPECT_GT(ws.CadDraw1.Count(), 0);
+}
+
+TEST_F(MainFormTest, LeavingAFieldAppliesTheLiveRulesWithoutCalculating)
+{
+    Type("ConeTopAngle", "45");
+    EXPECT_EQ(Field("ConeTopAngle")->text(), "30");
+    Type("BottomAngle", "45");
+    EXPECT_EQ(Field("BottomAngle")->text(), "45");
+    Type("ConeTopXShift", "-2");
+    EXPECT_EQ(Field("ConeTopXShift")->text(), "0.01");
+    EXPECT_EQ(ws.CadDraw1.Count(), 0);
+}
+
+TEST_F(MainFormTest, TheWindowNeverGetsSmallerThan400Pixels)
+{
+    form->resize(300, 300);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(form->width(), 410);
+    EXPECT_EQ(form->height(), 410);
+}
+
+TEST_F(MainFormTest, DimensionFileOnTheSquareTabOnlySaysSo)
+{
+    form->findChild<QTabWidget*>("TabControl2")->setCurrentIndex(1);
+    QApplication::processEvents();
+    form->findChild<QAction*>("MenuDimensionFile")->trigger();
+    EXPECT_EQ(LabelText("StatusLabel"), "Dimension File only on Cones");
+    EXPECT_TRUE(ui.dialogTitles.empty());
+}
+
+TEST_F(MainFormTest, LoadingASquarePartSwitchesToTheSquareTab)
+{
+    const auto path = dir / "square.cone";
+    std::ofstream(path) << "[VELDRA]\r\nSquareWidth=10\r\nSquareHeight=6\r\nSquareTopDiameter=5\r\n"
+                           "InputTab=1\r\n";
+    ui.fileNames = {path.string()};
+    form->findChild<QAction*>("MenuLoadDefinition")->trigger();
+    EXPECT_EQ(form->findChild<QTabWidget*>("TabControl2")->currentIndex(), 1);
+    EXPECT_EQ(Field("SquareWidth")->text(), "10");
+    EXPECT_EQ(form->windowTitle(), "Frustik [square.cone]");
+}
+
+} // namespace
+} // namespace frustik

@@ -1,0 +1,20 @@
+# Widget tests of the desktop program, on Qt's offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+add_executable(frustik_gui_tests
+  ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp
+)
+target_include_directories(frustik_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(frustik_gui_tests PRIVATE FRUSTIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+target_link_libraries(frustik_gui_tests PRIVATE frustik_gui_lib Qt6::Test GTest::gtest)
+gtest_discover_tests(frustik_gui_tests
+  EXTRA_ARGS --gtest_shuffle
+  DISCOVERY_TIMEOUT 60
+  PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The real program under Xvfb, driven by xdotool; the screenshot lands in the build folder.
+add_test(NAME gui.e2e_xvfb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(gui.e2e_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120)
