@@ -6,10 +6,13 @@
 namespace frustik {
 
 class Workspace;
+struct AppEnvironment;
 
 // Main window creation: decimal separator, data folder and version texts, Clear Data, field
 // tags, title; then the settings are read and the last definition may be loaded.
 void StartUp(Workspace& ws);
+// The same with a given environment (data folder, decimal separator), for tests and tools.
+void StartUp(Workspace& ws, const AppEnvironment& env);
 // Closing the main window: settings saved, then the current definition by the close rule.
 void CloseMainWindow(Workspace& ws);
 
@@ -20,10 +23,18 @@ void MenuSave3DCad(Workspace& ws);
 void MenuSaveFlatPatternPdf(Workspace& ws);
 void MenuSaveFlatPatternCad(Workspace& ws);
 void MenuDimensionFile(Workspace& ws);
+// The settings dialog's values the Settings command remembers before showing it.
+struct SettingsBefore {
+    int units = 0;
+    bool showSeam = false;
+    bool showBends = false;
+};
+// The Settings command up to showing the dialog: clears the status line, remembers the values.
+SettingsBefore MenuSettingsBegin(Workspace& ws);
 // Runs after the settings dialog was closed with OK: recalculates when Units, ShowSeam or
 // ShowBends changed compared with the values remembered before it was shown.
 void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool oldShowBends);
-// The settings dialog's "OK" button.
+// The settings dialog's "OK" button (settings written, seam band, unit labels).
 void SettingsOkClick(Workspace& ws);
 
 // View menu

@@ -1,6 +1,11 @@
 # Sources of src/app.
 target_sources(frustik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/AppStubs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainUnitStubs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DefinitionFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainUnit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MymessageFMX.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsUnit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/verinfo2.cpp
 )

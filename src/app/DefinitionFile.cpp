@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The part definition file (".cone"): saving, loading and the rules around them.
+#include "app/DefinitionFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "app/IniFile.h"
+#include "app/MainUnit.h"
+#include "model/Driver.h"
+#include "model/Input.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr std::string_view kSection = "VELDRA";
+
+// The texts of these fields are stored as typed, under the file's own key names.
+struct TextKey {
+    std::string_view key;
+    Edit FormState::*field;
+};
+constexpr std::array<TextKey, 26> kTextKeys{{
+    {"ConeHeight", &FormState::ConeHeight},
+    {"TopDiameter", &FormState::ConeTopDiameter},
+    {"TopAngle", &FormState::ConeTopAngle},
+    {"BottomDiameter", &FormState::ConeBottomDiameter},
+    {"BottomAngle", &FormState::BottomAngle},
+    {"TopShift", &FormState::ConeTopXShift},
+    {"TopEllipseWidth", &FormState::TopEllipseWidth},
+    {"BottomEllipseWidth", &FormState::BottomEllipseWidth},
+    {"SideLength", &FormState::SideLength},
+    {"SideAngle", &FormState::SideAngle},
+    {"SheetWidth", &FormState::SheetWidth},
+    {"SheetHeight", &FormState::SheetHeight},
+    {"XClearance", &FormState::XClearenceEdit},
+    {"YClearance", &FormState::YClearenceEdit},
+    {"Overlap", &FormState::Overlap},
+    {"TopCutWidth", &FormState::TopCutWidthEdit},
+    {"BottomCutWidth", &FormState::BottomCutWidthEdit},
+    {"TopArcLength", &FormState::TopArcLengthEdit},
+    {"BottomArcLength", &FormState::BottomArcLengthEdit},
+    {"SquareHeight", &FormState::SquareHeight},
+    {"SquareTopDiameter", &FormState::SquareTopDiameter},
+    {"SquareTopAngle", &FormState::SquareTopAngle},
+    {"SquareWidth", &FormState::SquareWidth},
+    {"SquareLength", &FormState::SquareLength},
+    {"SquareTopXShift", &FormState::SquareTopXShift},
+    {"SquareTopYShift", &FormState::SquareTopYShift},
+}};
+
+// The file layout: files are exchanged with older copies of the program, which expect
+// exactly these keys in exactly this order.
+constexpr std::array<std::string_view, 33> kWriteOrder{
+    "Units", "ConeHeight", "TopDiameter", "TopAngle", "BottomDiameter", "BottomAngle",
+    "SeamAngle", "Bends", "TopShift", "TopEllipseWidth", "BottomEllipseWidth", "SideLength",
+    "SideAngle", "PartName", "SheetWidth", "SheetHeight", "XClearance", "YClearance", "Overlap",
+    "TopCutWidth", "BottomCutWidth", "TopArcLength", "BottomArcLength", "SquareHeight",
+    "SquareTopDiameter", "SquareTopAngle", "SquareWidth", "SquareLength", "SquareTopXShift",
+    "SquareTopYShift", "SquareHalfPattern", "BendsPerCorner", "InputTab"};
+
+constexpr std::array<std::string_view, 32> kReadOrder{
+    "TopDiameter", "ConeHeight", "TopAngle", "BottomAngle", "BottomDiameter", "TopShift",
+    "TopEllipseWidth", "BottomEllipseWidth", "SideLength", "SideAngle", "PartName", "SheetWidth",
+    "SheetHeight", "XClearance", "YClearance", "TopCutWidth", "BottomCutWidth", "TopArcLength",
+    "BottomArcLength", "Overlap", "SeamAngle", "Bends", "SquareTopDiameter", "SquareHeight",
+    "SquareTopAngle", "SquareLength", "SquareWidth", "SquareTopXShift", "SquareTopYShift",
+    "BendsPerCorner", "SquareHalfPattern", "InputTab"};
+
+const TextKey* FindTextKey(std::string_view key)
+{
+    for (const auto& t : kTextKeys)
+        if (t.key == key)
+            return &t;
+    return nullptr;
+}
+
+bool HasFolderPart(const std::string& path) { return path.find('/') != std::string::npos; }
+
+std::string FileNameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SetSpinFromInteger(SpinBox& spin, int value)
+{
+    spin.value = std::clamp(static_cast<double>(value), spin.min, spin.max);
+}
+
+} // namespace
+
+std::string DefaultOutputPath(const Workspace& ws, const std::string& extension)
+{
+    std::string path = ws.State.DataFolder + ws.State.PartName;
+    if (!extension.empty())
+        path += "." + extension;
+    return path;
+}
+
+std::string FixDecimalSeparator(const std::string& text, char decimalSeparator)
+{
+    std::string out = text;
+    const char from = decimalSeparator == ',' ? '.' : ',';
+    const char to = decimalSeparator == ',' ? ',' : '.';
+    std::replace(out.begin(), out.end(), from, to);
+    return out;
+}
+
+std::string FloatToText(double value, char decimalSeparator)
+{
+    if (!std::isfinite(value) || value == 0)
+        value = 0; // also turns -0 into 0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::string text = buf;
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
+void SetDefinitionTitle(Workspace& ws, const std::string& path)
+{
+    const std::string name = FileNameOf(path);
+    ws.Form.Caption = "Frustik [" + name + "]";
+    ws.State.PartName = name.substr(0, name.find('.'));
+}
+
+void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
+{
+    const char sep = ws.State.DecimalSeparator;
+    const FormState& f = ws.Form;
+    for (const auto key : kWriteOrder) {
+        std::string value;
+        if (const auto* t = FindTextKey(key))
+            value = (f.*(t->field)).text;
+        else if (key == "Units")
+            value = std::to_string(static_cast<int>(CurrentUnitSystem(ws)));
+        else if (key == "SeamAngle")
+            value = FloatToText(f.SeamSpinBox.value, sep);
+        else if (key == "Bends")
+            value = FloatToText(f.BendSpinBox.value, sep);
+        else if (key == "PartName")
+            value = ws.State.CurrentConeFile;
+        else if (key == "SquareHalfPattern")
+            value.assign(1, f.HalfPatternCheckBox.checked ? '1' : '0');
+        else if (key == "BendsPerCorner")
+            value = std::to_string(ReadBendsPerCorner(ws));
+        else if (key == "InputTab")
+            value = std::to_string(f.TabControl2.index == 1 ? 1 : 0);
+        ini.Write(kSection, key, value);
+    }
+}
+
+bool ReadIniForUpdate(Workspace& ws, const std::string& path, IniFile& ini)
+{
+    const auto file = ReadSmallFile(path);
+    if (file.status == FileReadStatus::Ok || file.status == FileReadStatus::Missing) {
+        ini.Parse(file.text);
+        return true;
+    }
+    ws.ui.ShowMessageBox("Can't Save File", file.problem + "\nThe file was not changed.", mtWarningOk);
+    return false;
+}
+
+bool SaveIniFile(Workspace& ws, const std::string& path, const IniFile& ini)
+{
+    const std::string problem = ReplaceFileContents(path, ini.Text());
+    if (problem.empty())
+        return true;
+    ws.ui.ShowMessageBox("Can't Save File",
+                         "Can't write " + path + ": " + problem + ".\nThe file was not changed.",
+                         mtWarningOk);
+    return false;
+}
+
+bool SaveDefinition(Workspace& ws, const std::string& pathIn)
+{
+    ClearStatus(ws);
+    const std::string path = HasFolderPart(pathIn) ? pathIn : ws.State.DataFolder + pathIn;
+    IniFile ini;
+    if (!ReadIniForUpdate(ws, path, ini))
+        return false;
+    WriteDefinitionKeys(ws, ini);
+    if (!SaveIniFile(ws, path, ini))
+        return false;
+    SetDefinitionTitle(ws, path);
+    ws.State.CurrentConeFile = path;
+    return true;
+}
+
+bool LoadDefinition(Workspace& ws, const std::string& path)
+{
+    ClearStatus(ws);
+    const auto file = ReadSmallFile(path);
+    if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::NotAFile)
+        return false;
+    if (file.status != FileReadStatus::Ok) {
+        ws.ui.ShowMessageBox("Can't Load File", file.problem, mtWarningOk);
+        return false;
+    }
+    IniFile ini;
+    ini.Parse(file.text);
+    // Loading some other file would only empty every field; leave the part as it is.
+    if (!ini.HasSection(kSection)) {
+        ws.ui.ShowMessageBox("Can't Load File", path + " is not a cone definition file.", mtWarningOk);
+        return false;
+    }
+
+    ClearData(ws);
+    const int units = ReadIniInteger(ini, kSection, "Units", 0);
+    ws.Form.UnitsComboBox.index = (units >= 0 && units <= 2) ? units : 0;
+    ws.Form.UnitLabel.text = UnitLabel(ws);
+
+    ws.State.Updating = 1;
+    FormState& f = ws.Form;
+    const char sep = ws.State.DecimalSeparator;
+    for (const auto key : kReadOrder) {
+        if (const auto* t = FindTextKey(key))
+            (f.*(t->field)).text = FixDecimalSeparator(ini.Read(kSection, key).value_or(""), sep);
+        else if (key == "PartName")
+            ws.State.CurrentConeFile = ini.Read(kSection, key).value_or("");
+        else if (key == "SeamAngle")
+            SetSpinFromInteger(f.SeamSpinBox, ReadIniInteger(ini, kSection, key, 0));
+        else if (key == "Bends")
+            SetSpinFromInteger(f.BendSpinBox, ReadIniInteger(ini, kSection, key, 0));
+        else if (key == "BendsPerCorner")
+            SetBendsPerCorner(ws, ReadIniInteger(ini, kSection, key, 4));
+        else if (key == "SquareHalfPattern")
+            f.HalfPatternCheckBox.checked = ReadIniBool(ini, kSection, key, false);
+        else if (key == "InputTab") {
+            const int tab = ReadIniInteger(ini, kSection, key, 0) == 1 ? 1 : 0;
+            if (tab != f.TabControl2.index) {
+                f.TabControl2.index = tab;
+                OnInputTabChange(ws); // switching tabs recalculates, as a click on the tab does
+            }
+        }
+    }
+    ws.State.Updating = 0;
+    SetDefinitionTitle(ws, path);
+    ws.State.CurrentConeFile = path;
+    Calculate(ws);
+    ws.ui.FormChanged();
+    return true;
+}
+
+void SaveDefinitionCommand(Workspace& ws)
+{
+    if (!ReadInputs(ws))
+        return;
+    const auto name = ws.ui.AskSaveFileName("Save Cone File", "Cone", "cone", false,
+                                            DefaultOutputPath(ws, "cone"));
+    if (!name.empty())
+        SaveDefinition(ws, name);
+}
+
+void LoadDefinitionCommand(Workspace& ws)
+{
+    ClearStatus(ws);
+    const auto name = ws.ui.AskOpenFileName("Load Cone File", "Cone", "cone", ws.State.DataFolder);
+    if (!name.empty())
+        LoadDefinition(ws, name);
+}
+
+void SaveDefinitionOnClose(Workspace& ws)
+{
+    const FormState& f = ws.Form;
+    const bool anyConeDimension =
+        !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() || !f.ConeHeight.text.empty();
+    if (!ws.State.CurrentConeFile.empty() && anyConeDimension)
+        SaveDefinition(ws, ws.State.CurrentConeFile);
+}
+
+void LoadLastDefinition(Workspace& ws, const std::string& coneFile)
+{
+    ws.State.Updating = 1;
+    const std::string path = HasFolderPart(coneFile) ? coneFile : ws.State.DataFolder + coneFile;
+    SetStatus(ws, "file=" + path);
+    std::error_code ec;
+    if (!coneFile.empty() && std::filesystem::is_regular_file(path, ec))
+        LoadDefinition(ws, path);
+    ws.State.Updating = 0;
+}
+
+} // namespace frustik

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's commands and control events, start-up and close, with no GUI library.
+#include "app/MainUnit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/DataFolder.h"
+#include "app/DefinitionFile.h"
+#include "app/SettingsUnit.h"
+#include "model/Driver.h"
+#include "model/Input.h"
+#include "model/ResultPanels.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "pattern/Developers.h"
+#include "pdf/PatternPrint.h"
+#include "view3d/CadExport.h"
+#include "view3d/Model3D.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr int kMinWindowSize = 400;
+constexpr int kSnapWindowSize = 410;
+
+} // namespace
+
+void StartUp(Workspace& ws)
+{
+    StartUp(ws, SystemEnvironment());
+}
+
+void StartUp(Workspace& ws, const AppEnvironment& env)
+{
+    // The named mutex of the original only marked the program as running; nothing tests it,
+    // so there is nothing to create here.
+    ws.State.DecimalSeparator = env.DecimalSeparator == ',' ? ',' : '.';
+    const auto data = PrepareDataFolder(env);
+    ws.State.DataFolder = data.Folder;
+    if (!data.Problem.empty())
+        ws.ui.ShowMessageBox("Data Folder", data.Problem, mtWarningOk);
+
+    FormState& f = ws.Form;
+    f.TabControl1.index = 0; // "Solid"
+    ClearData(ws);
+    AssignFieldTags(ws);
+    f.FocusedControl = "ConeTopDiameter";
+    f.Caption = "Frustik by Ostrel Software";
+    ws.State.ViewScale = 1.0f;
+    ws.State.Updating = 0;
+
+    ReadSettings(ws);
+}
+
+void CloseMainWindow(Workspace& ws)
+{
+    WriteSettings(ws);
+    SaveDefinitionOnClose(ws);
+}
+
+void MenuSaveDefinition(Workspace& ws) { SaveDefinitionCommand(ws); }
+void MenuLoadDefinition(Workspace& ws) { LoadDefinitionCommand(ws); }
+void MenuSave3DCad(Workspace& ws) { MenuSave3DCADClick(ws); }
+
+void MenuSaveFlatPatternPdf(Workspace& ws)
+{
+    ClearStatus(ws);
+    ws.State.PrintMode = 1;
+    MenuPrintToPDFClick(ws);
+    ws.State.PrintMode = 0;
+}
+
+void MenuSaveFlatPatternCad(Workspace& ws)
+{
+    ClearStatus(ws);
+    MenuSaveFlatCADClick(ws);
+    // The export converts the drawing to the file's unit in place; recalculating brings it
+    // back to inches.
+    Calculate(ws);
+}
+
+void MenuDimensionFile(Workspace& ws)
+{
+    ClearStatus(ws);
+    if (IsSquareTab(ws)) {
+        SetStatus(ws, "Dimension File only on Cones");
+        return;
+    }
+    const auto name =
+        ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false, DefaultOutputPath(ws, ""));
+    if (name.empty())
+        return;
+    const bool cylinder = ws.Solution.IsCylinder != 0;
+    if (!cylinder || IsModified(ws)) {
+        ws.State.CircleDivisions = 40;
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = name;
+        if (!cylinder)
+            DevelopModifiedCone(ws);
+        else
+            DevelopModifiedCylinder(ws);
+    }
+    ws.State.DimensionFileRequested = false;
+    ws.State.DimensionFilePath.clear();
+    Calculate(ws);
+}
+
+SettingsBefore MenuSettingsBegin(Workspace& ws)
+{
+    ClearStatus(ws);
+    return {ws.Form.UnitsComboBox.index, ShowSeam(ws), ShowBends(ws)};
+}
+
+void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool oldShowBends)
+{
+    if (ws.Form.UnitsComboBox.index == oldUnits && ShowSeam(ws) == oldShowSeam &&
+        ShowBends(ws) == oldShowBends)
+        return;
+    if (IsSquareTab(ws))
+        CalculateSquare(ws);
+    else
+        CalculateCone(ws);
+}
+
+void MenuCalculate(Workspace& ws)
+{
+    ClearStatus(ws);
+    ClearViews(ws);
+    ws.State.Updating = 0;
+    Calculate(ws);
+}
+
+void MenuResetView(Workspace& ws)
+{
+    SetView(ws, 3);
+    ws.CadDraw1.ZoomAll();
+}
+
+void MenuTopView(Workspace& ws) { SetView(ws, 1); }
+void MenuFrontView(Workspace& ws) { SetView(ws, 2); }
+void MenuClearData(Workspace& ws) { ClearData(ws); }
+
+void MenuHelpIndex(Workspace& ws)
+{
+    const std::string path = ws.State.DataFolder + "FrustikHelp.pdf";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        ws.ui.OpenWithSystem(path);
+    else
+        ws.ui.ShowMessageBox("Can't Find Help File ", path, mtWarningOk);
+}
+
+void OnInputTabChange(Workspace& ws)
+{
+    ClearStatus(ws);
+    Calculate(ws);
+}
+
+void OnSeamSpinChange(Workspace& ws)
+{
+    if (!ws.State.Updating)
+        CalculateCone(ws);
+}
+
+void OnBendSpinChange(Workspace& ws)
+{
+    if (ws.State.Updating)
+        return;
+    Calculate(ws);
+    ShowBendAngle(ws);
+}
+
+void OnBendsButton(Workspace& ws, int tag)
+{
+    int n = ReadBendsPerCorner(ws);
+    if (tag == 1)
+        --n;
+    else if (tag == 2)
+        ++n;
+    n = std::clamp(n, 4, 10);
+    ws.Form.BendsEdit.text = std::to_string(n);
+    CalculateSquare(ws);
+}
+
+void OnZoomAllFlat(Workspace& ws)
+{
+    ws.CadDraw1.SetExtents();
+    ws.CadDraw1.ZoomAll();
+}
+
+void OnZoomAllSheet(Workspace& ws) { ws.CadDraw2.ZoomAll(); }
+
+void OnSheetSaveCad(Workspace& ws)
+{
+    ClearStatus(ws);
+    SaveCADSheetClick(ws);
+}
+
+void OnMouseUp(Workspace& ws) { ws.State.Updating = 0; }
+
+void OnResize(Workspace&, int& width, int& height)
+{
+    if (width < kMinWindowSize)
+        width = kSnapWindowSize;
+    if (height < kMinWindowSize)
+        height = kSnapWindowSize;
+}
+
+} // namespace frustik

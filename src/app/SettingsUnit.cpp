@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's settings file and the settings dialog's "OK".
+#include "app/SettingsUnit.h"
+
+#include <string_view>
+
+#include "app/DefinitionFile.h"
+#include "app/IniFile.h"
+#include "app/MainUnit.h"
+#include "model/ResultPanels.h"
+#include "model/Units.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr std::string_view kSection = "Frustik";
+
+void ShowSettingsBands(Workspace& ws)
+{
+    ws.Form.BendDisplay.visible = ShowBends(ws);
+    ws.Form.SeamDisplay.visible = ShowSeam(ws);
+    ws.Form.SideCutDisplay.visible = ShowSideCut(ws);
+}
+
+void SelectLineThickness(FormState& f, int thickness)
+{
+    f.LineThin.checked = thickness == 0;
+    f.LineThick.checked = thickness == 2;
+    f.LineMedium.checked = !f.LineThin.checked && !f.LineThick.checked;
+}
+
+int ValidIndex(int index, const ComboBox& combo)
+{
+    return (index >= 0 && index < static_cast<int>(combo.items.size())) ? index : 0;
+}
+
+} // namespace
+
+std::string SettingsFilePath(const Workspace& ws)
+{
+    return ws.State.DataFolder + "Frustik.ini";
+}
+
+void ReadSettings(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const auto file = ReadSmallFile(SettingsFilePath(ws));
+    // A settings file that cannot be read counts as none: the program starts with defaults.
+    if (file.status == FileReadStatus::Ok) {
+        IniFile ini;
+        ini.Parse(file.text);
+        f.UnitsComboBox.index = ValidIndex(ReadIniInteger(ini, kSection, "Units", 0), f.UnitsComboBox);
+        f.PDFCombo.index = ValidIndex(ReadIniInteger(ini, kSection, "PDFSize", 0), f.PDFCombo);
+        SelectLineThickness(f, ReadIniInteger(ini, kSection, "PDFLineThickness", 1));
+        const std::string coneFile = ini.Read(kSection, "ConeFile").value_or("");
+        f.LoadLastFileCheckBox.checked = ReadIniBool(ini, kSection, "LoadLastFile", false);
+        f.BendLinesCheckBox.checked = ReadIniBool(ini, kSection, "ShowBends", false);
+        f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
+        f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
+        ShowSettingsBands(ws);
+        if (LoadLastFile(ws))
+            LoadLastDefinition(ws, coneFile);
+    }
+    ws.State.Updating = 0;
+    f.UnitLabel.text = UnitLabel(ws);
+}
+
+bool WriteSettings(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    if (ws.State.CurrentConeFile.empty())
+        ws.State.CurrentConeFile = ws.State.DataFolder + "untitled.cone";
+    f.PDFCombo.index = PdfSizeIndex(ws);
+    ShowSettingsBands(ws);
+
+    const std::string path = SettingsFilePath(ws);
+    IniFile ini;
+    if (!ReadIniForUpdate(ws, path, ini))
+        return false;
+    ini.Write(kSection, "Units", std::to_string(f.UnitsComboBox.index < 0 ? 0 : f.UnitsComboBox.index));
+    ini.Write(kSection, "PDFSize", std::to_string(PdfSizeIndex(ws)));
+    ini.Write(kSection, "ConeFile", ws.State.CurrentConeFile);
+    ini.Write(kSection, "LoadLastFile", LoadLastFile(ws) ? "1" : "0");
+    ini.Write(kSection, "ShowBends", ShowBends(ws) ? "1" : "0");
+    ini.Write(kSection, "ShowSeam", ShowSeam(ws) ? "1" : "0");
+    ini.Write(kSection, "ShowSideCut", ShowSideCut(ws) ? "1" : "0");
+    ini.Write(kSection, "PDFLineThickness", std::to_string(PdfLineThickness(ws)));
+    return SaveIniFile(ws, path, ini);
+}
+
+void SettingsOkClick(Workspace& ws)
+{
+    WriteSettings(ws);
+    ShowSeamBand(ws, IsSquareTab(ws) ? false : ShowSeam(ws));
+    ws.Form.UnitLabel.text = UnitLabel(ws);
+}
+
+} // namespace frustik
