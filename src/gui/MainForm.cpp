@@ -24,6 +24,9 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
 {
     setObjectName("MainForm");
     resize(1200, 800);
+    // An explicit minimum below the program's own 400-pixel rule lets OnResize apply that
+    // rule instead of the layouts' natural minimum.
+    setMinimumSize(200, 200);
     BuildLayout();
     BuildMenu();
     FAboutBox = new TAboutBox(this);

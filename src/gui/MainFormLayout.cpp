@@ -56,14 +56,6 @@ QLineEdit* AddField(QFormLayout* form, QWidget* parent, const char* name, const 
     return edit;
 }
 
-QSpinBox* AddSpin(QFormLayout* form, QWidget* parent, const char* name, const char* caption)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    form->addRow(caption, spin);
-    return spin;
-}
-
 QWidget* TabHeader(QWidget* parent, const char* title, const char* hintName, const char* hint,
                    QPushButton*& calculate)
 {
@@ -94,7 +86,7 @@ QWidget* Scrolled(QWidget* inner)
     return s;
 }
 
-QFrame* Band(QWidget* parent, const char* name)
+QFrame* BandFrame(QWidget* parent, const char* name)
 {
     auto* b = new QFrame(parent);
     b->setObjectName(name);
@@ -198,7 +190,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(2, 2, 2, 2);
 
-    auto* dims = Band(page, "RegularDataDisplay");
+    auto* dims = BandFrame(page, "RegularDataDisplay");
     auto* dv = new QVBoxLayout(dims);
     auto* titleRow = new QHBoxLayout;
     auto* title = NamedLabel(dims, "DimensionsTitle");
@@ -246,7 +238,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     dv->addLayout(grid);
     v->addWidget(dims);
 
-    auto* bendsBand = Band(page, "BendDisplay");
+    auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);
     bh->addWidget(new QLabel("No. of Bends:", bendsBand));
     auto* bendSpin = new QSpinBox(bendsBand);
@@ -258,7 +250,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     bh->addStretch();
     v->addWidget(bendsBand);
 
-    auto* seamBand = Band(page, "SeamDisplay");
+    auto* seamBand = BandFrame(page, "SeamDisplay");
     auto* sh = new QHBoxLayout(seamBand);
     sh->addWidget(NamedLabel(seamBand, "SeamCaption"));
     auto* seamSpin = new QSpinBox(seamBand);
@@ -282,7 +274,7 @@ QWidget* TMainForm::BuildSheetTab()
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(2, 2, 2, 2);
 
-    auto* sheet = Band(page, "SheetDataDisplay");
+    auto* sheet = BandFrame(page, "SheetDataDisplay");
     auto* sh = new QHBoxLayout(sheet);
     auto smallEdit = [&](QWidget* parent, const char* name) {
         auto* e = new QLineEdit(parent);
@@ -319,7 +311,7 @@ QWidget* TMainForm::BuildSheetTab()
     sh->addStretch();
     v->addWidget(sheet);
 
-    auto* cuts = Band(page, "SideCutDisplay");
+    auto* cuts = BandFrame(page, "SideCutDisplay");
     auto* ch = new QHBoxLayout(cuts);
     ch->addWidget(new QLabel("Top Cut Width:", cuts));
     ch->addWidget(smallEdit(cuts, "TopCutWidthEdit"));

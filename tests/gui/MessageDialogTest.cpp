@@ -33,8 +33,9 @@ TEST(MessageDialog, EachTypeShowsItsButtonsAndPicture)
         const char* texts[] = {r.b1, r.b2, r.b3};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(!buttons[i]->isHidden(), texts[i] != nullptr) << r.type << " button " << i;
-            if (texts[i])
+            if (texts[i]) {
                 EXPECT_EQ(buttons[i]->text().toStdString(), texts[i]);
+            }
         }
         for (const QLabel* pic : {box.ImageWarning, box.ImageQuestion, box.ImageStop})
             EXPECT_EQ(!pic->isHidden(), pic->objectName() == r.picture) << r.type;
