@@ -2,6 +2,7 @@
 // Completing a cone from any sufficient set of dimensions.
 #include "model/Solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -227,7 +228,8 @@ bool SolveRegularCone(Workspace& ws)
 
     const double T = c.TopDiameter, B = c.BottomDiameter, H = c.Height;
     const double run = (B - T) / 2 + c.TopShift;
-    c.SideAngle = LineAngle(c.Height, static_cast<float>(run), 0, 0);
+    const double maxFloat = std::numeric_limits<float>::max();
+    c.SideAngle = LineAngle(c.Height, static_cast<float>(std::clamp(run, -maxFloat, maxFloat)), 0, 0);
     ws.State.Updating = 1;
     ws.Form.SideAngle.text = FormatHashes(ws, c.SideAngle);
     Store(c.SideLength, std::sqrt(H * H + run * run));
@@ -298,12 +300,13 @@ bool SolveCylinder(Workspace& ws)
     const float perimeter = EllipsePerimeter(0, c.TopDiameter);
     ColourDimensionFields(ws);
     c.SegmentCount = ReadSegmentCount(ws);
-    sol.WidthX = c.SegmentCount > 1 ? perimeter / static_cast<float>(c.SegmentCount) : perimeter;
-    if (!std::isfinite(sol.WidthX)) {
-        sol.WidthX = 0;
+    const float width = c.SegmentCount > 1 ? perimeter / static_cast<float>(c.SegmentCount) : perimeter;
+    // A diameter near the largest float has no circumference in the model's floats.
+    if (!std::isfinite(width) || !std::isfinite(width + c.HalfOverlap)) {
         ws.ui.ShowMessageBox("Not Enough Data Input", "", mtWarningOk);
         return false;
     }
+    sol.WidthX = width;
 
     if (c.HalfOverlap > 0) {
         const double x = c.HalfOverlap / 2.0 + sol.WidthX / 2.0;
