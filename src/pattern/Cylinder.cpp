@@ -2,24 +2,13 @@
 // The flat pattern of a plain cylinder: the unrolled perimeter by the height.
 #include <cmath>
 
+#include "model/Input.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternDraw.h"
 
 namespace frustik {
-
-int ReadSegmentCount(Workspace& ws)
-{
-    const SpinBox& spin = ws.Form.NumSegments;
-    double v = spin.value;
-    // A value typed past the spin box's range (or not a number) is held to the range.
-    if (!std::isfinite(v)) v = spin.min;
-    if (v > spin.max) v = spin.max;
-    if (v < spin.min) v = spin.min;
-    ws.Cone.SegmentCount = static_cast<int32_t>(std::trunc(std::fmax(v, 1.0)));
-    return ws.Cone.SegmentCount;
-}
 
 void DevelopCylinder(Workspace& ws)
 {
@@ -30,7 +19,7 @@ void DevelopCylinder(Workspace& ws)
     // TopDiameter, so the perimeter is that of a circle; the ellipse width must not be
     // applied a second time.
     const float perimeter = EllipsePerimeter(0, ws.Cone.TopDiameter);
-    const int n = ReadSegmentCount(ws);
+    const int n = ws.Cone.SegmentCount = ReadSegmentCount(ws);
     const float width = n <= 1 ? perimeter : perimeter / n;
     const float w = width / 2, h = ws.Cone.Height / 2;
     const float ov = ws.Cone.HalfOverlap;

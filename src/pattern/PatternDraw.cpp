@@ -4,25 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "model/Workspace.h"
 
 namespace frustik {
-
-namespace {
-
-// The geometry kernel's own degree factor, kept so chord ends match its circle points.
-constexpr double kKernelDegreesPerRadian = 57.29577951;
-
-double CounterClockwiseSweep(double startAngle, double endAngle)
-{
-    double sweep = std::fmod(endAngle - startAngle, 360.0);
-    if (sweep <= 0) sweep += 360.0; // equal angles mean the full circle
-    return sweep;
-}
-
-} // namespace
 
 TCadDraw& PatternView(Workspace& ws, int view)
 {
@@ -51,16 +36,18 @@ int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle,
 {
     if (!std::isfinite(startAngle) || !std::isfinite(endAngle) || !std::isfinite(radius))
         return 0;
-    const double length = std::fabs(radius * 2 * std::numbers::pi) * CounterClockwiseSweep(startAngle, endAngle) / 360.0;
+    const double length = ws.CadCalc1.GetArcLength(radius, startAngle, endAngle);
     const double wanted = std::round(length / 0.2);
     if (!(wanted > 0)) return 0;
     // Beyond the cap the chords grow longer than 0.2 instead of the drawing growing without end.
     const int n = static_cast<int>(std::min(wanted, static_cast<double>(kMaxChordSegments)));
     const double step = (endAngle - startAngle) / n;
-    auto point = [radius](double angle, float& x, float& y) {
-        const double a = angle / kKernelDegreesPerRadian;
-        x = static_cast<float>(radius * std::cos(a));
-        y = static_cast<float>(radius * std::sin(a));
+    const TDArc circle{{0, 0, 0}, radius, 0, 0};
+    auto point = [&ws, &circle](double angle, float& x, float& y) {
+        TDPoint p;
+        ws.CadCalc1.PointArcAngle(circle, angle, p);
+        x = static_cast<float>(p.x);
+        y = static_cast<float>(p.y);
     };
     float px = 0, py = 0;
     point(startAngle, px, py);

@@ -11,22 +11,15 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "geometry/SingleGeometry.h"
 #include "pattern/PatternDraw.h"
 
 namespace frustik {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.2957795131f;
 // The bend spin box stops at 360; a larger typed count is held to it so that no loop runs away.
 constexpr int kMaxBendLines = 360;
-
-void PolarPointF(float angle, float radius, float& x, float& y)
-{
-    const float a = angle / kDegreesPerRadian;
-    x = radius * std::cos(a);
-    y = radius * std::sin(a);
-}
 
 // Plan angle (0..360 round the part) to the angle in a regular cone's pattern.
 float PatternAngle(float planAngle, float angleA)
@@ -124,8 +117,8 @@ void SideCuts(Workspace& ws, const PatternOutlines* outlines)
                                {360.0f - s.TopCutAngle, 360.0f - s.BottomCutAngle}};
     for (const auto& pair : pairs) {
         float x1, y1, x2, y2;
-        PolarPointF(PatternAngle(pair[0], a), r, x1, y1);
-        PolarPointF(PatternAngle(pair[1], a), bigR, x2, y2);
+        PolarPoint(PatternAngle(pair[0], a), r, x1, y1);
+        PolarPoint(PatternAngle(pair[1], a), bigR, x2, y2);
         DrawPatternLine(ws, kColorAqua, 1, x1, y1, x2, y2);
     }
 }
@@ -196,8 +189,8 @@ void SideCutAngles(Workspace& ws)
 void RadialLine(Workspace& ws, TAlphaColor colour, float angle)
 {
     float x1, y1, x2, y2;
-    PolarPointF(angle, ws.Solution.SmallRadius, x1, y1);
-    PolarPointF(angle, ws.Solution.LargeRadius, x2, y2);
+    PolarPoint(angle, ws.Solution.SmallRadius, x1, y1);
+    PolarPoint(angle, ws.Solution.LargeRadius, x2, y2);
     DrawPatternLine(ws, colour, 1, x1, y1, x2, y2);
 }
 

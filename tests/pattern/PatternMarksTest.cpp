@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "pattern/PatternDraw.h"
 #include "pattern/PatternMarks.h"
@@ -112,6 +113,135 @@ TEST(PatternMarks, ExportUtilitiesTouchOnlyTheirLayers)
     DeleteLayer(ws, 5);
     EXPECT_EQ(test::OnLayer(ws.CadDraw1, 5).size(), 0u);
     EXPECT_EQ(test::OnLayer(ws.CadDraw1, 1).size(), 2u);
+}
+
+} // namespace
+} // namespace frustik
+
+namespace frustik {
+namespace {
+
+// Moves the text in: assigning a literal to an edit's text trips a false GCC 12 warning.
+void SetText(Edit& edit, std::string text) { edit.text = std::move(text); }
+
+struct MarkCase {
+    const char* name;
+    double bends;
+    bool showBends, showSeam, showCuts;
+    float seamAngle;
+    std::string topWidth, bottomWidth, topArc;
+    size_t bendLines, seamCutLines;
+    int seamLayer; // 0: no seam line
+    std::string status;
+};
+
+TEST(PatternMarks, RegularConeMarksByOptions)
+{
+    // A half-circle sector (A = 180, R = 20, r = 10), top diameter 10, bottom 20.
+    const MarkCase rows[] = {
+        {"five bends", 5, true, false, false, 0, "", "", "", 5, 0, 0, ""},
+        {"three is no bends", 3, true, false, false, 0, "", "", "", 0, 0, 0, ""},
+        {"bends hidden", 5, false, false, false, 0, "", "", "", 0, 0, 0, ""},
+        {"seam alone", 0, false, true, false, 90, "", "", "", 0, 0, 1, ""},
+        {"seam after bends", 5, true, true, false, 90, "", "", "", 5, 0, 4, ""},
+        {"side cuts", 0, false, false, true, 0, "2", "3", "", 0, 2, 0, ""},
+        {"cut too wide", 5, true, true, true, 90, "10", "3", "", 5, 0, 4,
+         "Side Cut Width is Too Big"},
+        {"no bottom width", 0, false, false, true, 0, "2", "", "", 0, 0, 0, ""},
+    };
+    for (const MarkCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedUi ui;
+        Workspace ws(ui);
+        test::SetSector(ws, 20, 10, 180);
+        ws.Cone.TopDiameter = 10;
+        ws.Cone.BottomDiameter = 20;
+        ws.Cone.SeamAngle = row.seamAngle;
+        ws.Form.BendSpinBox.value = row.bends;
+        ws.Form.BendLinesCheckBox.checked = row.showBends;
+        ws.Form.SeamLineCheckBox.checked = row.showSeam;
+        ws.Form.SideCutsCheckBox.checked = row.showCuts;
+        ws.Form.TopCutWidthEdit.text = row.topWidth;
+        ws.Form.TopArcLengthEdit.text = row.topArc;
+        ws.Form.BottomCutWidthEdit.text = row.bottomWidth;
+        MarkSeamBendsSideCuts(ws);
+
+        std::vector<double> bendAngles;
+        size_t seamLines = 0;
+        for (const TElement& e : ws.CadDraw1.Items) {
+            const double angle = std::atan2(e.Coord[2], e.Coord[1]) * 57.2957795131;
+            // The seam at plan angle 90 lies at 45 degrees in a half-circle pattern.
+            const bool seam = std::fabs(angle - 45) < 1e-3;
+            if (e.Layer == kLayerBends && !seam) bendAngles.push_back(angle);
+            if (e.Layer == row.seamLayer && seam) ++seamLines;
+            if (e.Layer == kLayerSeamCuts) {
+                // Cut lines run from the small to the large arc.
+                EXPECT_NEAR(std::hypot(e.Coord[1], e.Coord[2]), 10, 1e-4);
+                EXPECT_NEAR(std::hypot(e.Coord[4], e.Coord[5]), 20, 1e-4);
+            }
+        }
+        EXPECT_EQ(bendAngles.size(), row.bendLines);
+        for (size_t i = 0; i < bendAngles.size(); ++i)
+            EXPECT_NEAR(bendAngles[i], 30.0 * (i + 1), 1e-3);
+        EXPECT_EQ(test::OnLayer(ws.CadDraw1, kLayerSeamCuts).size(), row.seamCutLines);
+        EXPECT_EQ(seamLines, row.seamLayer ? 1u : 0u);
+        EXPECT_EQ(ws.Form.StatusLabel.text, row.status);
+    }
+}
+
+TEST(PatternMarks, SideCutsLandAtTheirPatternAngles)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    test::SetSector(ws, 20, 10, 180);
+    ws.Cone.TopDiameter = 10;
+    ws.Cone.BottomDiameter = 20;
+    ws.Form.SideCutsCheckBox.checked = true;
+    SetText(ws.Form.TopArcLengthEdit, "3");
+    SetText(ws.Form.BottomCutWidthEdit, "2*2");
+    MarkSeamBendsSideCuts(ws);
+    EXPECT_EQ(ws.Form.TopCutWidthEdit.text, "2.9552");
+    EXPECT_NEAR(ws.Cone.TopCutWidth, 2.9552, 1e-4);
+    EXPECT_NEAR(ws.Solution.TopCutAngle, 180 - std::asin(0.29552) * 57.2957795131, 1e-3);
+    const auto cuts = test::OnLayer(ws.CadDraw1, kLayerSeamCuts);
+    ASSERT_EQ(cuts.size(), 2u);
+    // Plan angle p lies at p / 2 in a half-circle pattern; the second cut mirrors the first.
+    const double top = ws.Solution.TopCutAngle / 2, bottom = ws.Solution.BottomCutAngle / 2;
+    EXPECT_NEAR(std::atan2(cuts[0]->Coord[2], cuts[0]->Coord[1]) * 57.2957795131, top, 1e-3);
+    EXPECT_NEAR(std::atan2(cuts[0]->Coord[5], cuts[0]->Coord[4]) * 57.2957795131, bottom, 1e-3);
+    EXPECT_NEAR(cuts[1]->Coord[1], -cuts[0]->Coord[1], 1e-4);
+    EXPECT_NEAR(cuts[1]->Coord[5], cuts[0]->Coord[5], 1e-4);
+}
+
+TEST(PatternMarks, CylinderBendsAndCutsAreVertical)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    ws.Solution.IsCylinder = 1;
+    ws.Solution.WidthX = 35;
+    ws.Solution.PatternY1 = -4;
+    ws.Solution.PatternY2 = 6;
+    ws.Cone.TopDiameter = ws.Cone.BottomDiameter = 10;
+    ws.Cone.SeamAngle = 90;
+    ws.Form.BendSpinBox.value = 6;
+    ws.Form.BendLinesCheckBox.checked = false; // a cylinder is bent whatever the option says
+    ws.Form.SeamLineCheckBox.checked = true;   // and has no seam line
+    ws.Form.SideCutsCheckBox.checked = true;
+    SetText(ws.Form.TopCutWidthEdit, "2");
+    SetText(ws.Form.BottomCutWidthEdit, "2");
+    MarkSeamBendsSideCuts(ws);
+    const auto bends = test::OnLayer(ws.CadDraw1, kLayerBends);
+    ASSERT_EQ(bends.size(), 6u);
+    for (size_t i = 0; i < bends.size(); ++i) {
+        EXPECT_NEAR(bends[i]->Coord[1], 5.0 * (i + 1) - 17.5, 1e-4);
+        EXPECT_EQ(bends[i]->Coord[1], bends[i]->Coord[4]);
+        EXPECT_EQ(bends[i]->Coord[2], -4);
+        EXPECT_EQ(bends[i]->Coord[5], 6);
+    }
+    const auto cuts = test::OnLayer(ws.CadDraw1, kLayerSeamCuts);
+    ASSERT_EQ(cuts.size(), 2u);
+    EXPECT_NEAR(cuts[0]->Coord[1], 168.463 * 35 / 360 - 17.5, 1e-3);
+    EXPECT_NEAR(cuts[1]->Coord[1], -cuts[0]->Coord[1], 1e-3);
 }
 
 } // namespace
