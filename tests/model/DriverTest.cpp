@@ -107,7 +107,8 @@ TEST_F(DriverTest, CylinderSwallowsTheNextStatusMessage)
     EXPECT_EQ(ws.Solution.IsCylinder, 1);
     EXPECT_EQ(ws.Form.StatusLabel.text, "Cone taper is less than 0.5 degrees. Making Cylinder.");
     EXPECT_EQ(ws.Form.DimensionsTitle.text, "Cylinder Dimensions");
-    EXPECT_EQ(ws.Form.WidthX.text, "32.4159"); // 10 pi plus the overlap
+    // 10 pi plus the typed overlap: the developer adds half of it on each end.
+    EXPECT_EQ(ws.Form.WidthX.text, "33.4159");
     EXPECT_EQ(ws.Form.ConeBottomDiameter.text, "10.1"); // given: not rewritten
     EXPECT_EQ(ws.State.Updating, 0);
     EXPECT_EQ(ws.State.SuppressNextStatus, 1);
