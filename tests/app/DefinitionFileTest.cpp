@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "app/DefinitionFile.h"
+#include "app/IniFile.h"
 #include "app/MainUnit.h"
 
 namespace frustik {
@@ -51,11 +52,14 @@ TEST(DefinitionFile, RoundTripRestoresEveryStoredValue)
 {
     AppFixture a;
     FillEverything(a.ws);
-    ASSERT_TRUE(SaveDefinition(a.ws, a.InData("full.cone")));
+    a.ws.Form.BendsEdit.text = "7";
+    IniFile written;
+    WriteDefinitionKeys(a.ws, written);
+    IniFile read;
+    read.Parse(written.Text());
 
     AppFixture b;
-    b.ws.State.DataFolder = a.ws.State.DataFolder;
-    ASSERT_TRUE(LoadDefinition(b.ws, a.InData("full.cone")));
+    EXPECT_EQ(ReadDefinitionKeys(b.ws, read), 1);
     for (const auto& [name, text] : kFieldTexts) {
         const std::string expected = std::string(name) == "SquareWidth" ? "2.5" : text;
         EXPECT_EQ(b.ws.Form.FindEdit(name)->text, expected) << name;
@@ -65,10 +69,31 @@ TEST(DefinitionFile, RoundTripRestoresEveryStoredValue)
     EXPECT_EQ(b.ws.Form.SeamSpinBox.value, 45);
     EXPECT_EQ(b.ws.Form.BendSpinBox.value, 8);
     EXPECT_TRUE(b.ws.Form.HalfPatternCheckBox.checked);
-    EXPECT_EQ(b.ws.Form.TabControl2.index, 1);
-    EXPECT_EQ(b.ws.State.CurrentConeFile, a.InData("full.cone"));
-    EXPECT_EQ(b.ws.Form.Caption, "Frustik [full.cone]");
+    EXPECT_EQ(b.ws.Form.BendsEdit.text, "7");
     EXPECT_TRUE(b.ui.messages.empty());
+}
+
+TEST(DefinitionFile, LoadingSwitchesTabFillsDefaultsAndRecalculates)
+{
+    AppFixture f;
+    f.ws.Form.BendsEdit.text = "9";
+    f.ws.Form.ConeHeight.text = "99";
+    WriteText(f.InData("sq.cone"), "[VELDRA]\r\nSquareWidth=10\r\nSquareTopDiameter=5\r\n"
+                                   "SquareHeight=2*4\r\nInputTab=1\r\n");
+    ASSERT_TRUE(LoadDefinition(f.ws, f.InData("sq.cone")));
+    EXPECT_EQ(f.ws.Form.TabControl2.index, 1);
+    EXPECT_EQ(f.ws.Form.BendsEdit.text, "4"); // no BendsPerCorner key
+    EXPECT_NE(f.ws.Form.ConeHeight.text, "99"); // cleared before reading
+    EXPECT_EQ(f.ws.Form.Caption, "Frustik [sq.cone]");
+    EXPECT_EQ(f.ws.State.Updating, 0);
+
+    WriteText(f.InData("cone.cone"), "[VELDRA]\r\nTopDiameter=3*4\r\nBottomDiameter=20\r\n"
+                                     "ConeHeight=8\r\nInputTab=0\r\n");
+    ASSERT_TRUE(LoadDefinition(f.ws, f.InData("cone.cone")));
+    EXPECT_EQ(f.ws.Form.TabControl2.index, 0);
+    EXPECT_EQ(f.ws.Form.ConeTopDiameter.text, "12"); // the load ends with a calculation
+    EXPECT_NE(f.ws.Form.LargeRadius.text, "");
+    EXPECT_TRUE(f.ui.messages.empty());
 }
 
 TEST(DefinitionFile, LayoutMatchesGolden)
