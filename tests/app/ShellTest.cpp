@@ -136,3 +136,100 @@ TEST(MainWindow, MouseUpAndFlatPdfResetTheirFlags)
 
 } // namespace
 } // namespace frustik
+
+namespace frustik {
+namespace {
+
+using test::AppFixture;
+
+void TypeCone(Workspace& ws)
+{
+    ws.Form.ConeTopDiameter.text = "10";
+    ws.Form.ConeBottomDiameter.text = "20";
+    ws.Form.ConeHeight.text = "8";
+}
+
+TEST(MainWindow, SettingsRecalculateOnlyForUnitsSeamOrBends)
+{
+    const struct {
+        const char* name;
+        int units;
+        bool seam, bends, sideCut;
+        bool recalculated;
+    } rows[] = {
+        {"nothing", 0, false, false, false, false},
+        {"side cuts only", 0, false, false, true, false},
+        {"units", 1, false, false, false, true},
+        {"seam", 0, true, false, false, true},
+        {"bends", 0, false, true, false, true},
+    };
+    for (const auto& r : rows) {
+        AppFixture f;
+        TypeCone(f.ws);
+        MenuCalculate(f.ws);
+        ASSERT_NE(f.ws.Form.LargeRadius.text, "") << r.name;
+        f.ws.Form.StatusLabel.text = "old";
+        const auto before = MenuSettingsBegin(f.ws);
+        EXPECT_EQ(f.ws.Form.StatusLabel.text, "");
+        f.ws.Form.LargeRadius.text.clear(); // marks whether a calculation ran
+        f.ws.Form.UnitsComboBox.index = r.units;
+        f.ws.Form.SeamLineCheckBox.checked = r.seam;
+        f.ws.Form.BendLinesCheckBox.checked = r.bends;
+        f.ws.Form.SideCutsCheckBox.checked = r.sideCut;
+        SettingsOkClick(f.ws);
+        MenuSettingsApplied(f.ws, before.units, before.showSeam, before.showBends);
+        EXPECT_EQ(!f.ws.Form.LargeRadius.text.empty(), r.recalculated) << r.name;
+        EXPECT_EQ(f.ws.Form.SideCutDisplay.visible, r.sideCut) << r.name;
+        EXPECT_EQ(f.ws.Form.UnitLabel.text, r.units == 1 ? "cm" : "in") << r.name;
+    }
+}
+
+TEST(MainWindow, SettingsOkHidesTheSeamBandOnTheSquareTab)
+{
+    AppFixture f;
+    f.ws.Form.SeamLineCheckBox.checked = true;
+    SettingsOkClick(f.ws);
+    EXPECT_TRUE(f.ws.Form.SeamDisplay.visible);
+    f.ws.Form.TabControl2.index = 1;
+    SettingsOkClick(f.ws);
+    EXPECT_FALSE(f.ws.Form.SeamDisplay.visible);
+}
+
+TEST(MainWindow, BendsButtonsStepWithinFourToTen)
+{
+    const struct { const char* before; int tag; const char* after; } rows[] = {
+        {"4", 1, "4"}, {"4", 2, "5"}, {"10", 2, "10"}, {"7", 1, "6"}, {"6.6", 2, "8"},
+    };
+    for (const auto& r : rows) {
+        AppFixture f;
+        f.ws.Form.TabControl2.index = 1;
+        f.ws.Form.BendsEdit.text = r.before;
+        OnBendsButton(f.ws, r.tag);
+        EXPECT_EQ(f.ws.Form.BendsEdit.text, r.after) << r.before << " tag " << r.tag;
+    }
+}
+
+TEST(MainWindow, CalculateWithEmptyFieldsLeavesTheStatusLineEmpty)
+{
+    AppFixture f;
+    f.ws.Form.StatusLabel.text = "old";
+    MenuCalculate(f.ws);
+    EXPECT_EQ(f.ws.Form.StatusLabel.text, "");
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(MainWindow, SpinChangesWaitWhileUpdating)
+{
+    AppFixture f;
+    TypeCone(f.ws);
+    f.ws.State.Updating = 1;
+    OnSeamSpinChange(f.ws);
+    OnBendSpinChange(f.ws);
+    EXPECT_EQ(f.ws.Form.LargeRadius.text, "---");
+    f.ws.State.Updating = 0;
+    OnSeamSpinChange(f.ws);
+    EXPECT_NE(f.ws.Form.LargeRadius.text, "---");
+}
+
+} // namespace
+} // namespace frustik
