@@ -159,6 +159,35 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
     }
 }
 
+int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
+{
+    const int units = ReadIniInteger(ini, kSection, "Units", 0);
+    ws.Form.UnitsComboBox.index = (units >= 0 && units <= 2) ? units : 0;
+    ws.Form.UnitLabel.text = UnitLabel(ws);
+
+    ws.State.Updating = 1;
+    FormState& f = ws.Form;
+    const char sep = ws.State.DecimalSeparator;
+    int tab = 0;
+    for (const auto key : kReadOrder) {
+        if (const auto* t = FindTextKey(key))
+            (f.*(t->field)).text = FixDecimalSeparator(ini.Read(kSection, key).value_or(""), sep);
+        else if (key == "PartName")
+            ws.State.CurrentConeFile = ini.Read(kSection, key).value_or("");
+        else if (key == "SeamAngle")
+            SetSpinFromInteger(f.SeamSpinBox, ReadIniInteger(ini, kSection, key, 0));
+        else if (key == "Bends")
+            SetSpinFromInteger(f.BendSpinBox, ReadIniInteger(ini, kSection, key, 0));
+        else if (key == "BendsPerCorner")
+            SetBendsPerCorner(ws, ReadIniInteger(ini, kSection, key, 4));
+        else if (key == "SquareHalfPattern")
+            f.HalfPatternCheckBox.checked = ReadIniBool(ini, kSection, key, false);
+        else if (key == "InputTab")
+            tab = ReadIniInteger(ini, kSection, key, 0) == 1 ? 1 : 0;
+    }
+    return tab;
+}
+
 bool ReadIniForUpdate(Workspace& ws, const std::string& path, IniFile& ini)
 {
     const auto file = ReadSmallFile(path);
@@ -215,33 +244,10 @@ bool LoadDefinition(Workspace& ws, const std::string& path)
     }
 
     ClearData(ws);
-    const int units = ReadIniInteger(ini, kSection, "Units", 0);
-    ws.Form.UnitsComboBox.index = (units >= 0 && units <= 2) ? units : 0;
-    ws.Form.UnitLabel.text = UnitLabel(ws);
-
-    ws.State.Updating = 1;
-    FormState& f = ws.Form;
-    const char sep = ws.State.DecimalSeparator;
-    for (const auto key : kReadOrder) {
-        if (const auto* t = FindTextKey(key))
-            (f.*(t->field)).text = FixDecimalSeparator(ini.Read(kSection, key).value_or(""), sep);
-        else if (key == "PartName")
-            ws.State.CurrentConeFile = ini.Read(kSection, key).value_or("");
-        else if (key == "SeamAngle")
-            SetSpinFromInteger(f.SeamSpinBox, ReadIniInteger(ini, kSection, key, 0));
-        else if (key == "Bends")
-            SetSpinFromInteger(f.BendSpinBox, ReadIniInteger(ini, kSection, key, 0));
-        else if (key == "BendsPerCorner")
-            SetBendsPerCorner(ws, ReadIniInteger(ini, kSection, key, 4));
-        else if (key == "SquareHalfPattern")
-            f.HalfPatternCheckBox.checked = ReadIniBool(ini, kSection, key, false);
-        else if (key == "InputTab") {
-            const int tab = ReadIniInteger(ini, kSection, key, 0) == 1 ? 1 : 0;
-            if (tab != f.TabControl2.index) {
-                f.TabControl2.index = tab;
-                OnInputTabChange(ws); // switching tabs recalculates, as a click on the tab does
-            }
-        }
+    const int tab = ReadDefinitionKeys(ws, ini);
+    if (tab != ws.Form.TabControl2.index) {
+        ws.Form.TabControl2.index = tab;
+        OnInputTabChange(ws); // switching tabs recalculates, as a click on the tab does
     }
     ws.State.Updating = 0;
     SetDefinitionTitle(ws, path);

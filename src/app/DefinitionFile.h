@@ -31,6 +31,10 @@ void SetDefinitionTitle(Workspace& ws, const std::string& path);
 // The definition's keys written into section [VELDRA] of an INI file, in their fixed order.
 void WriteDefinitionKeys(Workspace& ws, IniFile& ini);
 
+// Reads the keys of section [VELDRA] into the fields (with Updating set and the decimal fix)
+// and returns the input tab the file names; the caller switches to it.
+int ReadDefinitionKeys(Workspace& ws, const IniFile& ini);
+
 // "Save Definition" and "Load Definition" with their file dialogs.
 void SaveDefinitionCommand(Workspace& ws);
 void LoadDefinitionCommand(Workspace& ws);

@@ -1,0 +1,164 @@
+// The settings file and start-up with it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AppTestSupport.h"
+#include "app/DataFolder.h"
+#include "app/MainUnit.h"
+#include "app/SettingsUnit.h"
+
+namespace frustik {
+namespace {
+
+using test::AppFixture;
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteText;
+
+TEST(Settings, FirstStartUsesDefaultsAndCloseWritesTheFile)
+{
+    TempDir home;
+    ScriptedUi ui;
+    Workspace ws(ui);
+    AppEnvironment env;
+    env.XdgDataHome = home.Path().string();
+    StartUp(ws, env);
+
+    const std::string folder = home.Path().string() + "/Ostrel/Frustik/";
+    EXPECT_EQ(ws.State.DataFolder, folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(ws.Form.UnitsComboBox.index, 0);
+    EXPECT_EQ(PdfSizeName(ws), "Letter");
+    EXPECT_EQ(PdfLineThickness(ws), 1);
+    EXPECT_FALSE(ShowBends(ws) || ShowSeam(ws) || ShowSideCut(ws) || LoadLastFile(ws));
+    EXPECT_EQ(ws.Form.Caption, "Frustik by Ostrel Software");
+    EXPECT_EQ(ws.State.CurrentConeFile, "");
+    EXPECT_TRUE(ui.messages.empty());
+
+    CloseMainWindow(ws);
+    EXPECT_EQ(ReadFileBytes(folder + "Frustik.ini"),
+              "[Frustik]\r\nUnits=0\r\nPDFSize=0\r\nConeFile=" + folder +
+                  "untitled.cone\r\nLoadLastFile=0\r\nShowBends=0\r\nShowSeam=0\r\nShowSideCut=0\r\n"
+                  "PDFLineThickness=1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "untitled.cone")); // no cone dimension typed
+}
+
+TEST(Settings, ValuesAreReadWithTheirRules)
+{
+    const struct {
+        const char* file;
+        int units, pdf, thickness;
+        bool bends, seam, sideCut;
+    } rows[] = {
+        {"Units=2\nPDFSize=5\nPDFLineThickness=0\nShowBends=1\n", 2, 5, 0, true, false, false},
+        {"PDFLineThickness=2\nShowSeam=1\nShowSideCut=5\n", 0, 0, 2, false, true, true},
+        {"PDFLineThickness=7\n", 0, 0, 1, false, false, false},
+        {"PDFLineThickness=thin\nShowSeam=yes\n", 0, 0, 1, false, false, false},
+        {"Units=9\nPDFSize=14\n", 0, 0, 1, false, false, false},
+        {"Units=-1\nPDFSize=-1\n", 0, 0, 1, false, false, false},
+    };
+    for (const auto& r : rows) {
+        AppFixture f;
+        WriteText(f.InData("Frustik.ini"), std::string("[Frustik]\n") + r.file);
+        ReadSettings(f.ws);
+        EXPECT_EQ(f.ws.Form.UnitsComboBox.index, r.units) << r.file;
+        EXPECT_EQ(f.ws.Form.PDFCombo.index, r.pdf) << r.file;
+        EXPECT_EQ(PdfLineThickness(f.ws), r.thickness) << r.file;
+        EXPECT_EQ(f.ws.Form.LineThin.checked + f.ws.Form.LineMedium.checked + f.ws.Form.LineThick.checked, 1);
+        EXPECT_EQ(ShowBends(f.ws), r.bends) << r.file;
+        EXPECT_EQ(f.ws.Form.BendDisplay.visible, r.bends) << r.file;
+        EXPECT_EQ(ShowSeam(f.ws), r.seam) << r.file;
+        EXPECT_EQ(f.ws.Form.SeamDisplay.visible, r.seam) << r.file;
+        EXPECT_EQ(ShowSideCut(f.ws), r.sideCut) << r.file;
+        EXPECT_EQ(f.ws.Form.SideCutDisplay.visible, r.sideCut) << r.file;
+    }
+}
+
+TEST(Settings, LastFileWithoutFolderIsLookedUpInDataFolder)
+{
+    const struct { const char* loadLast; bool loaded; } rows[] = {{"1", true}, {"0", false}};
+    for (const auto& r : rows) {
+        AppFixture f;
+        WriteText(f.InData("part.cone"), "[VELDRA]\r\nTopDiameter=5\r\n");
+        WriteText(f.InData("Frustik.ini"),
+                  std::string("[Frustik]\nConeFile=part.cone\nLoadLastFile=") + r.loadLast + "\n");
+        ReadSettings(f.ws);
+        EXPECT_EQ(f.ws.Form.ConeTopDiameter.text, r.loaded ? "5" : "") << r.loadLast;
+        EXPECT_EQ(f.ws.Form.Caption, r.loaded ? "Frustik [part.cone]" : "Frustik by Ostrel Software");
+        EXPECT_EQ(f.ws.State.CurrentConeFile, r.loaded ? f.InData("part.cone") : "");
+        EXPECT_EQ(f.ws.State.Updating, 0);
+    }
+}
+
+TEST(Settings, MissingLastFileLoadsNothing)
+{
+    AppFixture f;
+    WriteText(f.InData("Frustik.ini"), "[Frustik]\nConeFile=\nLoadLastFile=1\n");
+    ReadSettings(f.ws);
+    EXPECT_EQ(f.ws.State.CurrentConeFile, "");
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
+{
+    AppFixture f;
+    WriteText(f.InData("Frustik.ini"), "[Frustik]\nWindowX=40\nUnits=1\n[Recent]\nA=b\n");
+    ReadSettings(f.ws);
+    f.ws.Form.UnitsComboBox.index = 2;
+    f.ws.Form.SideCutsCheckBox.checked = true;
+    ASSERT_TRUE(WriteSettings(f.ws));
+    const auto text = ReadFileBytes(f.InData("Frustik.ini"));
+    EXPECT_EQ(text.rfind("[Frustik]\nWindowX=40\nUnits=2\nPDFSize=0\n", 0), 0u) << text;
+    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\n[Recent]\nA=b\n"), std::string::npos) << text;
+    EXPECT_TRUE(f.ws.Form.SideCutDisplay.visible);
+
+    AppFixture broken;
+    std::filesystem::create_directory(broken.InData("Frustik.ini"));
+    EXPECT_FALSE(WriteSettings(broken.ws));
+    ASSERT_EQ(broken.ui.messages.size(), 1u);
+    EXPECT_EQ(broken.ui.messages[0].title, "Can't Save File");
+}
+
+TEST(DataFolder, ComesFromTheEnvironment)
+{
+    const struct { const char* xdg; const char* home; const char* folder; } rows[] = {
+        {"/data", "/home/u", "/data/Ostrel/Frustik/"},
+        {"/data/", "/home/u", "/data/Ostrel/Frustik/"},
+        {"", "/home/u", "/home/u/.local/share/Ostrel/Frustik/"},
+        {"relative/path", "/home/u/", "/home/u/.local/share/Ostrel/Frustik/"},
+        {"", "", ""},
+    };
+    for (const auto& r : rows) {
+        AppEnvironment env;
+        env.XdgDataHome = r.xdg;
+        env.Home = r.home;
+        EXPECT_EQ(DetermineDataFolder(env), r.folder) << r.xdg << " " << r.home;
+    }
+}
+
+TEST(DataFolder, UnusableFolderFallsBackToTempAndSaysSo)
+{
+    TempDir dir;
+    WriteText((dir / "file").string(), "x");
+    AppEnvironment env;
+    env.XdgDataHome = (dir / "file").string(); // a file where a folder should be
+    env.TempFolder = dir.Path().string();
+    env.DecimalSeparator = ',';
+
+    const auto choice = PrepareDataFolder(env);
+    EXPECT_EQ(choice.Folder, dir.Path().string() + "/Ostrel-Frustik/");
+    EXPECT_TRUE(std::filesystem::is_directory(choice.Folder));
+    EXPECT_NE(choice.Problem.find(env.XdgDataHome), std::string::npos);
+
+    ScriptedUi ui;
+    Workspace ws(ui);
+    StartUp(ws, env);
+    EXPECT_EQ(ws.State.DataFolder, choice.Folder);
+    EXPECT_EQ(ws.State.DecimalSeparator, ',');
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Data Folder");
+}
+
+} // namespace
+} // namespace frustik
