@@ -7,9 +7,6 @@ namespace frustik {
 void DevelopRegularCone(Workspace&) {}
 void DevelopRegularConeForPrint(Workspace&) {}
 void DevelopCylinder(Workspace&) {}
-void DevelopModifiedCone(Workspace&) {}
-void DevelopModifiedCylinder(Workspace&) {}
-int DevelopSquareToRound(Workspace&) { return 0; }
 int NestOnSheet(Workspace&) { return 0; }
 
 } // namespace frustik
