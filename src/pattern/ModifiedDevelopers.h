@@ -56,4 +56,17 @@ struct ModifiedCylinderEdges {
 
 ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n);
 
+// What a square-to-round development laid out: the corner-to-top lines with the index of
+// their true-length record, and the pieces of the bottom rectangle.
+struct SquarePatternTrace {
+    struct Segment {
+        TDPoint a;
+        TDPoint b;
+        int record = 0;
+    };
+    std::vector<Segment> cornerToTop;
+    std::vector<Segment> bottom;
+};
+int DevelopSquareToRound(Workspace& ws, SquarePatternTrace* trace);
+
 } // namespace frustik

@@ -8,6 +8,7 @@
 #include "model/Workspace.h"
 #include "pattern/DevelopGeometry.h"
 #include "pattern/Developers.h"
+#include "pattern/ModifiedDevelopers.h"
 #include "pattern/PatternDraw.h"
 
 namespace frustik {
@@ -57,8 +58,13 @@ TDArc Circle(const TDPoint& c, double r) { return {c, r, 0, 0}; }
 
 } // namespace
 
-int DevelopSquareToRound(Workspace& ws)
+int DevelopSquareToRound(Workspace& ws) { return DevelopSquareToRound(ws, nullptr); }
+
+int DevelopSquareToRound(Workspace& ws, SquarePatternTrace* trace)
 {
+    SquarePatternTrace scratch;
+    SquarePatternTrace& tr = trace ? *trace : scratch;
+    tr = {};
     TCadDraw& cad = ws.CadDraw1;
     cad.Clear();
     ws.Form.RegularDataDisplay.visible = false;
@@ -96,6 +102,8 @@ int DevelopSquareToRound(Workspace& ws)
         return 2;
     if (!lay.Line(B, T) || !lay.Line({T.x, 0, 0}, B, kDarkGreen))
         return 2;
+    tr.cornerToTop.push_back({B, T, 1});
+    tr.bottom.push_back({{T.x, 0, 0}, B, 0});
     const TDPoint T0 = T;
     TDPoint K = B;
     TDPoint F = B;
@@ -114,6 +122,7 @@ int DevelopSquareToRound(Workspace& ws)
                 return 2;
             if (!lay.Line(K, Tn) || !lay.Line(Tn, T))
                 return 2;
+            tr.cornerToTop.push_back({K, Tn, k % n});
             if (j <= b - 3)
                 phi = (T.x == 0 && T.y == 0)
                           ? 0
@@ -131,10 +140,13 @@ int DevelopSquareToRound(Workspace& ws)
         if (s < S) {
             if (!lay.Line(T, K2) || !lay.Line(K, K2))
                 return 2;
+            tr.cornerToTop.push_back({K2, T, (b * s + 1) % n});
+            tr.bottom.push_back({K, K2, 0});
         } else {
             F = devgeom::PointLineArc({K, K2}, Circle(K, L / 2 + sz), K2);
             if (!lay.Line(K, F))
                 return 2;
+            tr.bottom.push_back({K, F, 0});
         }
         K = K2;
     }
