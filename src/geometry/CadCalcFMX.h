@@ -121,6 +121,12 @@ private:
     TDPoint PointOnCircle(TDPoint Center, double Radius, double Angle) const;
     // Foot of the perpendicular; returns the code of the construction (0 when written).
     int FootOnLine(TDLine Line1, TDPoint PickPoint, TDPoint& Point1) const;
+    // The chain tests on plain arrays of elements, whatever collection holds them.
+    bool PointInsideElements(TDPoint InsidePoint, const TElement* const* Elements,
+                             int Count) const;
+    bool ElementsInsideElements(TDPoint StartPoint, const TElement* const* Inner,
+                                int InnerCount, const TElement* const* Outer,
+                                int OuterCount) const;
 };
 
 } // namespace frustik

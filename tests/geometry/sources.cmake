@@ -1,4 +1,5 @@
 # Tests of src/geometry.
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CadCalcConstructTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadCalcPrimitivesTest.cpp
 )
