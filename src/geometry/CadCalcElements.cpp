@@ -93,18 +93,16 @@ int TCadCalc::GetClosestEndPoint(const TElement& E, TDPoint PickPoint, TDPoint& 
     return 1;
 }
 
-bool TCadCalc::PointInsideElements(TDPoint InsidePoint, const TElement* const* Elements,
-                                   int Count) const
+bool TCadCalc::PointInsideChain(TDPoint InsidePoint, std::span<const TElement> Chain) const
 {
-    if (Count <= 0)
+    if (Chain.empty())
         return false;
-    if (Count == 1 && Elements[0]->Etype == kArcElement) {
-        const TDArc arc = ArcFromElement(*Elements[0]);
+    if (Chain.size() == 1 && Chain[0].Etype == kArcElement) {
+        const TDArc arc = ArcFromElement(Chain[0]);
         return Distance2Points(InsidePoint, arc.Center) < arc.r;
     }
     bool inside = false;
-    for (int i = 0; i < Count; ++i) {
-        const TElement& e = *Elements[i];
+    for (const TElement& e : Chain) {
         if (e.Etype == kLineElement) {
             const TDLine line = LineFromElement(e);
             inside ^= RayCrosses(InsidePoint, line.Point1, line.Point2);
@@ -120,24 +118,22 @@ bool TCadCalc::PointInsideElements(TDPoint InsidePoint, const TElement* const* E
     return inside;
 }
 
-bool TCadCalc::ElementsInsideElements(TDPoint StartPoint, const TElement* const* Inner,
-                                      int InnerCount, const TElement* const* Outer,
-                                      int OuterCount) const
+bool TCadCalc::ChainInsideChain(TDPoint InsideStart, std::span<const TElement> InsideChain,
+                                std::span<const TElement> OutsideChain) const
 {
-    if (InnerCount <= 0 || OuterCount <= 0)
+    if (InsideChain.empty() || OutsideChain.empty())
         return false;
-    TDPoint current = StartPoint;
+    TDPoint current = InsideStart;
     const auto farther = [&](const TDPoint& a, const TDPoint& b) {
         return Distance2Points(current, a) > Distance2Points(current, b) ? a : b;
     };
-    for (int i = 0; i < InnerCount; ++i) {
-        const TElement& e = *Inner[i];
+    for (const TElement& e : InsideChain) {
         if (e.Etype == kLineElement) {
             const TDLine line = LineFromElement(e);
             current = farther(line.Point1, line.Point2);
         } else if (e.Etype == kArcElement) {
             const TDArc arc = ArcFromElement(e);
-            if (!PointInsideElements(MidArc(arc), Outer, OuterCount))
+            if (!PointInsideChain(MidArc(arc), OutsideChain))
                 return false;
             TDPoint start = arc.Center, end = arc.Center;
             GetArcEndPoints(arc, start, end);
@@ -145,7 +141,7 @@ bool TCadCalc::ElementsInsideElements(TDPoint StartPoint, const TElement* const*
         } else {
             continue;
         }
-        if (!PointInsideElements(current, Outer, OuterCount))
+        if (!PointInsideChain(current, OutsideChain))
             return false;
     }
     return true;

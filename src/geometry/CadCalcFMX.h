@@ -2,6 +2,7 @@
 // TCadCalc: stateless plane-geometry routines with numbered result codes.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,12 @@ public:
     double AngleOfLine(TDLine Line1) const;
     bool LineInRect(TRectF Arect, TDPoint Point1, TDPoint Point2) const;
 
+    // Point-in-region tests on element chains (lines and arcs in chain order). The inner
+    // chain of ChainInsideChain is walked from InsideStart, its chain start point.
+    bool PointInsideChain(TDPoint InsidePoint, std::span<const TElement> Chain) const;
+    bool ChainInsideChain(TDPoint InsideStart, std::span<const TElement> InsideChain,
+                          std::span<const TElement> OutsideChain) const;
+
     std::string CalcErr(int index) const;
     std::string GetVersion() const;
     double Parse(std::string_view text) const;
@@ -121,12 +128,6 @@ private:
     TDPoint PointOnCircle(TDPoint Center, double Radius, double Angle) const;
     // Foot of the perpendicular; returns the code of the construction (0 when written).
     int FootOnLine(TDLine Line1, TDPoint PickPoint, TDPoint& Point1) const;
-    // The chain tests on plain arrays of elements, whatever collection holds them.
-    bool PointInsideElements(TDPoint InsidePoint, const TElement* const* Elements,
-                             int Count) const;
-    bool ElementsInsideElements(TDPoint StartPoint, const TElement* const* Inner,
-                                int InnerCount, const TElement* const* Outer,
-                                int OuterCount) const;
 };
 
 } // namespace frustik
