@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "cad/Canvas.h"
+
 namespace frustik {
 
 namespace {
@@ -392,14 +394,14 @@ double TCadCalc::AngleOfLine(TDLine Line1) const
     return e;
 }
 
-bool TCadCalc::LineInRect(TRectF Arect, TDPoint Point1, TDPoint Point2) const
+bool TCadCalc::LineInRect(const TRectF& Arect, TDPoint Point1, TDPoint Point2) const
 {
     const float left = static_cast<float>(std::min(Point1.x, Point2.x));
     const float right = static_cast<float>(std::max(Point1.x, Point2.x));
     const float top = static_cast<float>(std::min(Point1.y, Point2.y));
     const float bottom = static_cast<float>(std::max(Point1.y, Point2.y));
-    return left < Arect.Right && right > Arect.Left && top < Arect.Bottom &&
-           bottom > Arect.Top;
+    return left < Arect.right && right > Arect.left && top < Arect.bottom &&
+           bottom > Arect.top;
 }
 
 } // namespace frustik

@@ -147,4 +147,23 @@ bool TCadCalc::ChainInsideChain(TDPoint InsideStart, std::span<const TElement> I
     return true;
 }
 
+namespace {
+std::span<const TElement> ItemsOf(const TElementChain& chain)
+{
+    return {chain.begin(), chain.end()};
+}
+} // namespace
+
+bool TCadCalc::PointInsideChain(TDPoint InsidePoint, const TElementChain& Chain) const
+{
+    return PointInsideChain(InsidePoint, ItemsOf(Chain));
+}
+
+bool TCadCalc::ChainInsideChain(const TElementChain& InsideChain,
+                                const TElementChain& OutsideChain) const
+{
+    return ChainInsideChain(InsideChain.ChainStartPoint, ItemsOf(InsideChain),
+                            ItemsOf(OutsideChain));
+}
+
 } // namespace frustik

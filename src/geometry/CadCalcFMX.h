@@ -12,6 +12,7 @@ namespace frustik {
 
 struct TElement;
 class TElementChain;
+struct TRectF;
 
 // Result codes of the routines that can fail; 0 is success.
 inline constexpr int kParallelLines = 902;
@@ -108,13 +109,16 @@ public:
     TDArc ArcFromElement(const TElement& E) const;
     TDPoint MidArc(TDArc Arc1) const;
     double AngleOfLine(TDLine Line1) const;
-    bool LineInRect(TRectF Arect, TDPoint Point1, TDPoint Point2) const;
+    bool LineInRect(const TRectF& Arect, TDPoint Point1, TDPoint Point2) const;
 
     // Point-in-region tests on element chains (lines and arcs in chain order). The inner
     // chain of ChainInsideChain is walked from InsideStart, its chain start point.
     bool PointInsideChain(TDPoint InsidePoint, std::span<const TElement> Chain) const;
     bool ChainInsideChain(TDPoint InsideStart, std::span<const TElement> InsideChain,
                           std::span<const TElement> OutsideChain) const;
+    bool PointInsideChain(TDPoint InsidePoint, const TElementChain& Chain) const;
+    bool ChainInsideChain(const TElementChain& InsideChain,
+                          const TElementChain& OutsideChain) const;
 
     std::string CalcErr(int index) const;
     std::string GetVersion() const;

@@ -85,5 +85,20 @@ TEST(CadCalcChains, ChainInsideChainWalksEveryVertex)
         EXPECT_EQ(calc.ChainInsideChain(c.start, c.inner, c.outer), c.in) << c.name;
 }
 
+TEST(CadCalcChains, ElementChainsOfTheDrawingStartAtTheirStartPoint)
+{
+    const TCadCalc calc;
+    TElementChain inner, outer;
+    for (const TElement& e : Square(0, 10))
+        outer.Add() = e;
+    EXPECT_FALSE(calc.ChainInsideChain(inner, outer));
+    for (const TElement& e : Square(2, 4))
+        inner.Add() = e;
+    inner.ChainStartPoint = {2, 2, 0};
+    EXPECT_TRUE(calc.PointInsideChain({5, 5, 0}, outer));
+    EXPECT_TRUE(calc.ChainInsideChain(inner, outer));
+    EXPECT_FALSE(calc.ChainInsideChain(outer, inner));
+}
+
 } // namespace
 } // namespace frustik
