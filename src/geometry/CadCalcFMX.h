@@ -25,7 +25,7 @@ inline constexpr int kPointsOnSameLine = 908;
 
 // Record arguments are taken by value on purpose: an output may be the same object as an
 // input (Point2Arcs(a, b, p, p)), and every routine works on its own copies.
-// Results documented as carrying no meaning are 0.
+// Results that carry no information are 0.
 class TCadCalc {
 public:
     double FChainTolerance = 0.0;
