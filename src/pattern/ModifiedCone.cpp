@@ -59,22 +59,6 @@ bool EdgeFinite(const DevelopedEdge& e)
     return Finite(e.last) && std::isfinite(e.theta.back());
 }
 
-// Turns every line of the flat-pattern view about the origin and moves it by (dx, dy).
-void TransformLines(TCadDraw& cad, double angle, double dx, double dy)
-{
-    const double a = angle / 57.2957795131;
-    const double c = std::cos(a), s = std::sin(a);
-    for (auto& e : cad.Items) {
-        if (e.Deleted || e.Etype != 2)
-            continue;
-        for (int k : {1, 4}) {
-            const double x = e.Coord[k], y = e.Coord[k + 1];
-            e.Coord[k] = x * c - y * s + dx;
-            e.Coord[k + 1] = x * s + y * c + dy;
-        }
-    }
-}
-
 void ListEdge(DimensionListing& out, const DevelopedEdge& e, float previousAngleA)
 {
     const size_t n = e.outline.size();
@@ -217,21 +201,16 @@ void DevelopModifiedCone(Workspace& ws)
 
     if (!ws.State.PrintMode) {
         // On screen the pattern stands symmetric about the vertical with its extents starting
-        // at the origin; the lines are turned and moved in place.
+        // at the origin.
         cad.CadSettings.CurrentColor = kColorGreen;
-        TransformLines(cad, 90 - ws.Solution.AngleA / 2, 0, 0);
-        double minX = 0, minY = 0;
-        bool any = false;
-        for (const auto& e : cad.Items) {
-            if (e.Deleted || e.Etype != 2)
-                continue;
-            for (int k : {1, 4}) {
-                minX = any ? std::min(minX, e.Coord[k]) : e.Coord[k];
-                minY = any ? std::min(minY, e.Coord[k + 1]) : e.Coord[k + 1];
-                any = true;
-            }
-        }
-        TransformLines(cad, 0, -minX, -minY);
+        // One rotated copy of each element about the apex, the originals deleted; then one
+        // copy moved so the extents start at the origin.
+        cad.Elements.AddToGroup(0);
+        cad.Elements.RotateGroup(90 - ws.Solution.AngleA / 2, 0, 0, 1, false);
+        cad.SetExtents();
+        cad.Elements.AddToGroup(0);
+        cad.Elements.ShiftGroup(-cad.CadSettings.min_x, -cad.CadSettings.min_y, 0, 1, false);
+        cad.Elements.ClearGroup();
     }
 
     cad.SetExtents();

@@ -213,7 +213,7 @@ void OutlineLine(Workspace& ws, const PatternOutlines& outlines, int kind, float
 
 void DeleteLayer(Workspace& ws, int32_t layer)
 {
-    for (TElement& e : ws.CadDraw1.Items)
+    for (TElement& e : ws.CadDraw1.Elements)
         if (e.Layer == layer) e.Deleted = true;
 }
 
@@ -222,7 +222,7 @@ void ConvertExportUnits(Workspace& ws, int view)
     const bool pattern = view != 2;
     const UnitSystem units = CurrentUnitSystem(ws);
     TCadDraw& cad = pattern ? ws.CadDraw1 : ws.CadDraw2;
-    for (TElement& e : cad.Items) {
+    for (TElement& e : cad.Elements) {
         const int32_t l = e.Layer;
         const bool onLayer = pattern ? (l >= 1 && l <= 4) || l == 8 : l == 1 || l == 2;
         if (!onLayer) continue;

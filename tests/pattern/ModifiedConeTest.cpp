@@ -27,7 +27,7 @@ struct ModifiedConeFixture : ::testing::Test {
     std::vector<TElement> Lines(int layer) const
     {
         std::vector<TElement> out;
-        for (const auto& e : ws.CadDraw1.Items)
+        for (const auto& e : ws.CadDraw1.Elements)
             if (!e.Deleted && e.Etype == 2 && e.Layer == layer)
                 out.push_back(e);
         return out;
@@ -190,7 +190,7 @@ TEST_F(ModifiedConeFixture, PartsWithoutAnApexAreRefusedWithAMessage)
         ui.messages.clear();
         Part(r.d, r.D, r.H, r.shift, r.top, r.bottom);
         DevelopModifiedCone(ws);
-        for (const auto& el : ws.CadDraw1.Items)
+        for (const auto& el : ws.CadDraw1.Elements)
             for (int k = 1; k <= 6; ++k)
                 EXPECT_TRUE(std::isfinite(el.Coord[k]));
         if (r.D == r.d || r.H == 0) {

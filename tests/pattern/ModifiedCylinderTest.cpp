@@ -30,7 +30,7 @@ struct ModifiedCylinderFixture : ::testing::Test {
     int LayerCount(int layer) const
     {
         int n = 0;
-        for (const auto& e : ws.CadDraw1.Items)
+        for (const auto& e : ws.CadDraw1.Elements)
             n += !e.Deleted && e.Etype == 2 && e.Layer == layer;
         return n;
     }
@@ -97,7 +97,7 @@ TEST_F(ModifiedCylinderFixture, DegeneratePlanesNeverReachTheDrawing)
         Part(10, 12, a, -a);
         ws.State.CircleDivisions = 40;
         DevelopModifiedCylinder(ws);
-        for (const auto& el : ws.CadDraw1.Items)
+        for (const auto& el : ws.CadDraw1.Elements)
             for (int k = 1; k <= 6; ++k)
                 EXPECT_TRUE(std::isfinite(el.Coord[k])) << a;
     }

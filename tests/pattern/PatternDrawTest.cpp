@@ -34,7 +34,7 @@ TEST(PatternDraw, ChordArcIsBoundedAndFollowsTheCircle)
         EXPECT_EQ(DrawChordArc(ws, kColorWhite, 1, row.start, row.end, row.radius), row.chords);
         ASSERT_EQ(ws.CadDraw1.Count(), row.chords);
         if (row.chords == 0 || row.radius > 1e6) continue;
-        const auto& items = ws.CadDraw1.Items;
+        const auto& items = ws.CadDraw1.Elements;
         const double a0 = row.start / 57.29577951;
         EXPECT_NEAR(items.front().Coord[1], row.radius * std::cos(a0), 1e-5);
         EXPECT_NEAR(items.front().Coord[2], row.radius * std::sin(a0), 1e-5);
@@ -60,7 +60,7 @@ TEST(PatternDraw, ArrowHeadsPointTheirWayOnTheArrowLayer)
         ws.Solution.WidthX = 16; // size = min(16, 40) / 8 = 2
         ws.Solution.HeightY = 40;
         DrawArrowHead(ws, row.kind, 5, 7);
-        const auto& items = ws.CadDraw1.Items;
+        const auto& items = ws.CadDraw1.Elements;
         ASSERT_EQ(items.size(), 2u);
         EXPECT_EQ(ws.CadDraw1.CadSettings.current_layer, kLayerArrows);
         EXPECT_EQ(items[0].Layer, kLayerArrows);
@@ -92,7 +92,7 @@ TEST(PatternDraw, GlyphsHaveTheirStrokesAndUnknownLettersNone)
         ws.CadDraw1.CadSettings.current_layer = 6;
         DrawLabelGlyph(ws, row.letter, 0, 0);
         EXPECT_EQ(ws.CadDraw1.Count(), row.strokes) << row.letter;
-        for (const TElement& e : ws.CadDraw1.Items) {
+        for (const TElement& e : ws.CadDraw1.Elements) {
             EXPECT_EQ(e.Layer, 6);
             EXPECT_LE(std::fabs(e.Coord[1]), 1.0);
             EXPECT_LE(std::fabs(e.Coord[5]), 1.0);

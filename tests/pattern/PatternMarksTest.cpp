@@ -57,7 +57,7 @@ TEST(PatternMarks, OutlineLinesJoinTheOutlinePointsAtAPlanAngle)
         }
         OutlineLine(ws, outlines, row.kind, row.planAngle);
         ASSERT_EQ(ws.CadDraw1.Count(), 1);
-        const TElement& e = ws.CadDraw1.Items[0];
+        const TElement& e = ws.CadDraw1.Elements[0];
         EXPECT_EQ(e.Layer, row.layer);
         EXPECT_DOUBLE_EQ(e.Coord[1], double(row.index));
         EXPECT_DOUBLE_EQ(e.Coord[5], -100.0 - row.index);
@@ -89,13 +89,13 @@ TEST(PatternMarks, ExportUtilitiesTouchOnlyTheirLayers)
 
     ConvertExportUnits(ws, 1);
     ConvertExportUnits(ws, 2);
-    const auto& items = ws.CadDraw1.Items;
+    const auto& items = ws.CadDraw1.Elements;
     EXPECT_NEAR(items[0].Coord[4], 76.2, 1e-9);  // layer 1 line
     EXPECT_NEAR(items[1].Coord[4], 50.8, 1e-9);  // arc radius
     EXPECT_DOUBLE_EQ(items[1].Coord[5], 10);     // angles stay
     EXPECT_DOUBLE_EQ(items[2].Coord[4], 3);      // layer 5 annotations stay
     EXPECT_NEAR(items[4].Coord[1], 25.4, 1e-9);  // layer 8 extents box
-    EXPECT_DOUBLE_EQ(ws.CadDraw2.Items[0].Coord[4], 2);
+    EXPECT_DOUBLE_EQ(ws.CadDraw2.Elements[0].Coord[4], 2);
 
     HideAnnotationLayers(ws, 1);
     HideAnnotationLayers(ws, 2);
@@ -168,7 +168,7 @@ TEST(PatternMarks, RegularConeMarksByOptions)
 
         std::vector<double> bendAngles;
         size_t seamLines = 0;
-        for (const TElement& e : ws.CadDraw1.Items) {
+        for (const TElement& e : ws.CadDraw1.Elements) {
             const double angle = std::atan2(e.Coord[2], e.Coord[1]) * 57.2957795131;
             // The seam at plan angle 90 lies at 45 degrees in a half-circle pattern.
             const bool seam = std::fabs(angle - 45) < 1e-3;

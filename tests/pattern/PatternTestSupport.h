@@ -49,7 +49,7 @@ inline void SetSector(Workspace& ws, float bigR, float r, float angleA)
 inline std::vector<const TElement*> OnLayer(const TCadDraw& cad, int layer)
 {
     std::vector<const TElement*> out;
-    for (const TElement& e : cad.Items)
+    for (const TElement& e : cad.Elements)
         if (e.Layer == layer && !e.Deleted) out.push_back(&e);
     return out;
 }
@@ -57,7 +57,7 @@ inline std::vector<const TElement*> OnLayer(const TCadDraw& cad, int layer)
 inline int CountKind(const TCadDraw& cad, int etype)
 {
     int n = 0;
-    for (const TElement& e : cad.Items) n += e.Etype == etype && !e.Deleted;
+    for (const TElement& e : cad.Elements) n += e.Etype == etype && !e.Deleted;
     return n;
 }
 

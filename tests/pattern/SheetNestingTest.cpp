@@ -33,12 +33,12 @@ void SetSheet(Workspace& ws, const std::string& width, float w, const std::strin
 int CheckCopiesOnSheets(const Workspace& ws)
 {
     std::vector<Sheet> sheets;
-    for (const TElement& e : ws.CadDraw2.Items)
+    for (const TElement& e : ws.CadDraw2.Elements)
         if (e.Etype == 13)
             sheets.push_back({e.Coord[1] - e.Coord[4] / 2, e.Coord[1] + e.Coord[4] / 2, e.Coord[5]});
     const ConeSolution& s = ws.Solution;
     int copies = 0;
-    for (const TElement& e : ws.CadDraw2.Items) {
+    for (const TElement& e : ws.CadDraw2.Elements) {
         if (e.Etype != 3 || e.Coord[4] != s.LargeRadius) continue;
         ++copies;
         const double x = e.Coord[1], y = e.Coord[2], bigR = e.Coord[4];
@@ -143,7 +143,7 @@ TEST(SheetNesting, RowPitchUsesTheReferencePointOfTheSectorAngle)
         SetSheet(ws, "45", 45, "45", 200, 0.5f);
         NestOnSheet(ws);
         std::vector<double> apexY;
-        for (const TElement& e : ws.CadDraw2.Items)
+        for (const TElement& e : ws.CadDraw2.Elements)
             if (e.Etype == 3 && e.Coord[4] == 20 && e.Coord[1] < 0) apexY.push_back(e.Coord[2]);
         ASSERT_GE(apexY.size(), 2u);
         const double pitch = std::sqrt(20.5 * 20.5 - row.qx * row.qx) - row.qy;

@@ -97,7 +97,7 @@ TEST_F(SquareFixture, TrianglesThatCannotCloseStopWithAMessage)
     ws.Model3D.TrueLengths.clear(); // no model built
     EXPECT_EQ(DevelopSquareToRound(ws), 2);
     EXPECT_EQ(ui.messages.size(), 1u);
-    for (const auto& el : ws.CadDraw1.Items)
+    for (const auto& el : ws.CadDraw1.Elements)
         for (int k = 1; k <= 6; ++k)
             EXPECT_TRUE(std::isfinite(el.Coord[k]));
 }
