@@ -1,3 +1,5 @@
 # Tests of src/pdf.
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PdfTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TPrintPDFTest.cpp
 )
