@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -19,19 +21,32 @@ namespace frustik {
 
 namespace {
 
+// Appends value with at most `decimals` decimals, trailing zeros and point dropped.
+void AppendFixed(std::string& out, double value, int decimals)
+{
+    if (!std::isfinite(value)) {
+        out += '0';
+        return;
+    }
+    char buf[64];
+    const auto r = fmt::format_to_n(buf, sizeof buf, "{:.{}f}", value, decimals);
+    size_t n = std::min(r.size, sizeof buf);
+    if (std::memchr(buf, '.', n)) {
+        while (buf[n - 1] == '0')
+            --n;
+        if (buf[n - 1] == '.')
+            --n;
+    }
+    if (n == 2 && buf[0] == '-' && buf[1] == '0')
+        out += '0';
+    else
+        out.append(buf, n);
+}
+
 std::string FormatFixed(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return "0";
-    std::string s = fmt::format("{:.{}f}", value, decimals);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    if (s == "-0")
-        s = "0";
+    std::string s;
+    AppendFixed(s, value, decimals);
     return s;
 }
 
@@ -252,10 +267,17 @@ void TPrintPDF::NewPage()
 
 void TPrintPDF::DrawLine(float x1, float y1, float x2, float y2)
 {
-    WriteLine(sTempStream, PdfNumber4(x1) + " " + PdfNumber4(y1) + " m");
-    WriteLine(sTempStream, PdfNumber4(x2) + " " + PdfNumber4(y2) + " l");
-    WriteLine(sTempStream, fmt::format("{} w", LineWidth));
-    WriteLine(sTempStream, "S");
+    // The hot path of a printout: appended in place, without temporaries.
+    std::string& out = sTempStream;
+    AppendFixed(out, x1, 4);
+    out += ' ';
+    AppendFixed(out, y1, 4);
+    out += " m\r\n";
+    AppendFixed(out, x2, 4);
+    out += ' ';
+    AppendFixed(out, y2, 4);
+    out += " l\r\n";
+    fmt::format_to(std::back_inserter(out), "{} w\r\nS\r\n", LineWidth);
 }
 
 void TPrintPDF::DrawRectangle(int x1, int y1, int x2, int y2)
