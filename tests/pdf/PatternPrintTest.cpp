@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "app/SettingsUnit.h"
 #include "model/Workspace.h"
+#include "pdf/DrawingElements.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/tnpdf.h"
@@ -27,8 +28,8 @@ void AddLine(TCadDraw& d, double x1, double y1, double x2, double y2, int layer 
 {
     d.CadSettings.current_layer = layer;
     const int i = d.MakeLine(x1, y1, 0, x2, y2, 0);
-    d.Items[i].LineColor = colour;
-    d.Items[i].Layer = layer;
+    DrawingElements(d)[i].LineColor = colour;
+    DrawingElements(d)[i].Layer = layer;
 }
 
 // Extents of the lines only, as the drawing's own extents ignore the tile rectangles.
@@ -37,7 +38,7 @@ void SetLineExtents(TCadDraw& d)
     auto& s = d.CadSettings;
     s.min_x = s.min_y = 1e300;
     s.max_x = s.max_y = -1e300;
-    for (const auto& e : d.Items) {
+    for (const auto& e : DrawingElements(d)) {
         if (e.Etype != 2)
             continue;
         for (int p : {1, 4}) {
@@ -153,11 +154,15 @@ TEST(PatternPrint, GridOfTiles)
                 EXPECT_EQ(table.Tiles[k].Printed, r.printed[k]) << "tile " << k + 1;
         }
         // One green solid rectangle per grid cell, on layer 6, beside the pattern's lines.
-        const auto& items = f.ws.CadDraw1.Items;
-        ASSERT_EQ(static_cast<int>(items.size()), lines + r.columns * r.rows);
-        EXPECT_EQ(items.back().Etype, 13);
-        EXPECT_EQ(items.back().LineColor, 0xFF008000u);
+        const auto& items = DrawingElements(f.ws.CadDraw1);
+        ASSERT_EQ(f.ws.CadDraw1.Count(), lines + r.columns * r.rows);
+        const TElement& last = items[f.ws.CadDraw1.Count() - 1];
+        EXPECT_EQ(last.Etype, 13);
+        EXPECT_EQ(last.LineColor, 0xFF008000u);
         EXPECT_EQ(f.ws.CadDraw1.CadSettings.current_layer, 6);
+        // Adding the rectangles did not widen the drawing's extents.
+        EXPECT_NEAR(f.ws.CadDraw1.CadSettings.max_x, 3 + r.w, 1e-9);
+        EXPECT_NEAR(f.ws.CadDraw1.CadSettings.min_y, -2, 1e-9);
         EXPECT_EQ(f.ws.CadDraw1.CadSettings.current_linetype, 0);
         // Row 1 at the top, column 1 at the left, tiles in row order.
         const PageTile& first = table.Tiles.front();
