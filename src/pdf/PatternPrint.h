@@ -2,9 +2,73 @@
 // The full-size 1:1 flat-pattern PDF, tiled over pages.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace frustik {
 
 class Workspace;
+class TPrintPDF;
+struct TElement;
+
+// A page size of the "PDF Page Size:" list: W and H in inches, the page in PDF points.
+struct PdfPageSize {
+    const char* Name;
+    float W, H;
+    float PointsW, PointsH;
+};
+inline constexpr int kPdfPageSizeCount = 14;
+// The size of a list index; anything outside the list is Letter.
+const PdfPageSize& PdfPageSizeOf(int index);
+
+inline constexpr float kPageMargin = 0.3f;     // inch, on every side of a page
+inline constexpr float kPointsPerInch = 72.0f;
+inline constexpr int kMaxPageTiles = 60;       // a grid of this many tiles is refused
+
+struct PageTile {
+    int Row = 0;  // 1-based, row 1 at the top of the pattern
+    int Col = 0;  // 1-based, column 1 at the left
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // drawing inches, lower left and upper right
+    bool Printed = false;
+};
+
+// Tiles k = 1, 2, ... in row order from the top left (Tiles[k - 1]).
+struct PageTileTable {
+    std::vector<PageTile> Tiles;
+    int Columns = 0;
+    int Rows = 0;
+    int PrintedCount() const;
+};
+
+// A line of the flat pattern that reaches the paper: not grey, not on layers 5, 7 or 8.
+bool IsEligibleLine(const TElement& e);
+// Closed segments P1P2 and P3P4 cross; parallel segments never do.
+bool SegmentsCross(float p1x, float p1y, float p2x, float p2y,
+                   float p3x, float p3y, float p4x, float p4y);
+
+// Lays the grid of page tiles over the extents of CadDraw1 and fills the table; with
+// drawRectangles the tiles are drawn as green rectangles on layer 6. Returns the number of
+// tiles of the grid, counting at most kMaxPageTiles.
+int LayPageTiles(Workspace& ws, PageTileTable& table, bool drawRectangles);
+// Whether any eligible line touches the tile (see the window test in PatternPrint.cpp).
+bool TileHasPattern(const Workspace& ws, const PageTile& tile);
+// Draws one tile on the writer's current page: border, "Row: r Col: c" and the lines of the
+// tile grown by the margin. Only the first elementCount elements are looked at.
+void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTile& tile, int elementCount);
+// Writes the printed tiles, one page each, to fileName. False with *error set when the file
+// cannot be written (the old file, if any, is then intact).
+bool WritePatternPdf(Workspace& ws, const PageTileTable& table, const std::string& fileName,
+                     int lineWidth, std::string* error = nullptr);
+
+// Re-develops the pattern for printing and lays the tiles (the command's steps up to the page
+// count message). Returns the number of pages, or -1 when the grid has too many tiles.
+// Leaves PrintMode set; the caller clears it.
+int PreparePatternPrint(Workspace& ws, PageTileTable& table);
+
+// Writes the full-size PDF of the current part to path, replacing any file there; no dialog,
+// no question, the file is not opened. False when the pattern needs too many pages or the file
+// cannot be written (the reason is on the status line).
+bool SaveFlatPatternPdf(Workspace& ws, const std::string& path);
 
 // "Save Flat Pattern PDF": sets PrintMode, asks for a file, writes it, clears PrintMode.
 void MenuPrintToPDFClick(Workspace& ws);

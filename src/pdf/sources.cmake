@@ -1,4 +1,5 @@
 # Sources of src/pdf.
 target_sources(frustik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/PdfStubs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tnpdf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PatternPrint.cpp
 )

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Save Flat Pattern PDF" end to end: re-development, page count, file dialog, overwrite, open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "model/Workspace.h"
+#include "pdf/PatternPrint.h"
+#include "pdf/PdfTestSupport.h"
+
+namespace frustik {
+namespace {
+
+// A solved regular cone whose print pattern is a 90-degree sector of radii radius / 2 and
+// radius; the extents are set to the sector's, as the drawing computes them.
+struct SolvedCone {
+    ScriptedUi ui;
+    Workspace ws{ui};
+    explicit SolvedCone(float radius = 10)
+    {
+        ws.Clock = test::FixedPdfTime;
+        ws.Solution.LargeRadius = radius;
+        ws.Solution.SmallRadius = radius / 2;
+        ws.Solution.AngleA = 90;
+        ws.State.CircleDivisions = 40;
+        ws.State.PartName = "hood";
+        auto& s = ws.CadDraw1.CadSettings;
+        s.min_x = -radius * std::sqrt(0.5);
+        s.max_x = radius * std::sqrt(0.5);
+        s.min_y = radius / 2 * std::sqrt(0.5);
+        s.max_y = radius;
+    }
+};
+
+TEST(PatternPrintCommand, WritesChecksAndOpensTheFile)
+{
+    test::TempDir dir;
+    const std::string path = (dir / "hood.pdf").string();
+    const struct {
+        const char* name;
+        bool exists;
+        std::vector<int> answers;
+        bool chooseFile;
+        bool written;
+    } rows[] = {
+        {"new file", false, {}, true, true},
+        {"overwrite: yes", true, {mrYes}, true, true},
+        {"overwrite: no", true, {mrNo}, true, false},
+        {"dialog cancelled", false, {}, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::filesystem::remove(path);
+        if (r.exists)
+            std::ofstream(path) << "old";
+        SolvedCone c;
+        c.ws.State.DataFolder = dir.Path().string() + "/";
+        c.ui.answers = r.answers;
+        if (r.chooseFile)
+            c.ui.fileNames = {path};
+
+        MenuPrintToPDFClick(c.ws);
+
+        EXPECT_EQ(c.ws.Form.StatusLabel.text, "2 Letter Pages");
+        EXPECT_EQ(c.ui.dialogTitles, std::vector<std::string>{"Save Pattern PDF"});
+        EXPECT_EQ(c.ws.State.PrintMode, 0);
+        EXPECT_EQ(c.ws.State.CircleDivisions, 40);
+        const bool asked = r.exists && r.chooseFile;
+        ASSERT_EQ(c.ui.messages.size(), asked ? 1u : 0u);
+        if (asked) {
+            EXPECT_EQ(c.ui.messages[0].title, "Overwrite existing file?");
+            EXPECT_EQ(c.ui.messages[0].type, mtQuestionYesNo);
+        }
+        const std::string bytes = test::ReadFileBytes(path);
+        if (r.written) {
+            EXPECT_TRUE(bytes.starts_with("%PDF-1.4\r\n"));
+            EXPECT_EQ(test::PageContents(bytes).size(), 2u);
+            EXPECT_EQ(c.ui.opened, std::vector<std::string>{path});
+        } else {
+            EXPECT_EQ(bytes, r.exists ? "old" : "");
+            EXPECT_TRUE(c.ui.opened.empty());
+        }
+    }
+}
+
+TEST(PatternPrintCommand, TooManyPagesIsRefusedBeforeAnyDialog)
+{
+    SolvedCone c(200);
+    c.ui.fileNames = {"/tmp/never.pdf"};
+    MenuPrintToPDFClick(c.ws);
+    EXPECT_EQ(c.ws.Form.StatusLabel.text, "Max 60 pages. - Printed Pattern Has Too Many Pages");
+    EXPECT_TRUE(c.ui.dialogTitles.empty());
+    EXPECT_EQ(c.ws.State.CircleDivisions, 40);
+    EXPECT_EQ(c.ws.State.PrintMode, 0);
+
+    SolvedCone again(200);
+    EXPECT_FALSE(SaveFlatPatternPdf(again.ws, "/tmp/never.pdf"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never.pdf"));
+}
+
+TEST(PatternPrintCommand, SaveWithoutDialogForTheCommandLine)
+{
+    test::TempDir dir;
+    const std::string path = (dir / "cli.pdf").string();
+    std::ofstream(path) << "old";
+    SolvedCone c;
+    c.ws.Form.PDFCombo.index = 5; // A4
+    ASSERT_TRUE(SaveFlatPatternPdf(c.ws, path));
+    EXPECT_TRUE(c.ui.messages.empty());
+    EXPECT_TRUE(c.ui.dialogTitles.empty());
+    EXPECT_TRUE(c.ui.opened.empty());
+    EXPECT_EQ(c.ws.Form.StatusLabel.text, "2 A4 Pages");
+
+    const auto check = test::RunPdfCheck(path);
+    if (!check.available)
+        GTEST_SKIP() << "pdf_check.sh or qpdf missing";
+    EXPECT_EQ(check.exitCode, 0) << check.json;
+    EXPECT_EQ(test::JsonField(check.json, "pages"), "2");
+    EXPECT_EQ(test::JsonField(check.json, "page_size_pt"), "[595.28,841.89]");
+}
+
+} // namespace
+} // namespace frustik
