@@ -36,8 +36,8 @@ TEST(PatternDraw, ChordArcIsBoundedAndFollowsTheCircle)
         if (row.chords == 0 || row.radius > 1e6) continue;
         const auto& items = ws.CadDraw1.Elements;
         const double a0 = row.start / 57.29577951;
-        EXPECT_NEAR(items.front().Coord[1], row.radius * std::cos(a0), 1e-5);
-        EXPECT_NEAR(items.front().Coord[2], row.radius * std::sin(a0), 1e-5);
+        EXPECT_NEAR(items[0].Coord[1], row.radius * std::cos(a0), 1e-5);
+        EXPECT_NEAR(items[0].Coord[2], row.radius * std::sin(a0), 1e-5);
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_NEAR(std::hypot(items[i].Coord[4], items[i].Coord[5]), row.radius, 1e-5);
             if (i > 0) {
