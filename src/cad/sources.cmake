@@ -1,4 +1,10 @@
 # Sources of src/cad.
 target_sources(frustik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/CadDrawStub.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadDrawSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadElements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadDrawStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadDrawView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadDrawRender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadDrawMouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingCanvas.cpp
 )

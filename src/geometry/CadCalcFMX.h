@@ -2,6 +2,7 @@
 // TCadCalc: stateless plane-geometry routines with numbered result codes.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace frustik {
 
 struct TElement;
 class TElementChain;
+struct TRectF;
 
 // Result codes of the routines that can fail; 0 is success.
 inline constexpr int kParallelLines = 902;
@@ -23,7 +25,7 @@ inline constexpr int kPointsOnSameLine = 908;
 
 // Record arguments are taken by value on purpose: an output may be the same object as an
 // input (Point2Arcs(a, b, p, p)), and every routine works on its own copies.
-// Results documented as carrying no meaning are 0.
+// Results that carry no information are 0.
 class TCadCalc {
 public:
     double FChainTolerance = 0.0;
@@ -107,7 +109,16 @@ public:
     TDArc ArcFromElement(const TElement& E) const;
     TDPoint MidArc(TDArc Arc1) const;
     double AngleOfLine(TDLine Line1) const;
-    bool LineInRect(TRectF Arect, TDPoint Point1, TDPoint Point2) const;
+    bool LineInRect(const TRectF& Arect, TDPoint Point1, TDPoint Point2) const;
+
+    // Point-in-region tests on element chains (lines and arcs in chain order). The inner
+    // chain of ChainInsideChain is walked from InsideStart, its chain start point.
+    bool PointInsideChain(TDPoint InsidePoint, std::span<const TElement> Chain) const;
+    bool ChainInsideChain(TDPoint InsideStart, std::span<const TElement> InsideChain,
+                          std::span<const TElement> OutsideChain) const;
+    bool PointInsideChain(TDPoint InsidePoint, const TElementChain& Chain) const;
+    bool ChainInsideChain(const TElementChain& InsideChain,
+                          const TElementChain& OutsideChain) const;
 
     std::string CalcErr(int index) const;
     std::string GetVersion() const;
