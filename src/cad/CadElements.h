@@ -129,6 +129,8 @@ public:
     TElements& operator=(const TElements&) = default;
 
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    size_t size() const { return FItems.size(); }
+    bool empty() const { return FItems.empty(); }
     TElement& operator[](int32_t index) { return FItems[static_cast<size_t>(index)]; }
     const TElement& operator[](int32_t index) const { return FItems[static_cast<size_t>(index)]; }
     TElement& Items(int32_t index) { return (*this)[index]; }
