@@ -2,6 +2,7 @@
 // Completing a cone from any sufficient set of dimensions.
 #include "model/Solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -47,37 +48,14 @@ void DropNonFiniteInputs(ConeDefinition& c)
             *v = 0;
 }
 
-// TEMPORARY kernel stand-ins until the geometry calculator lands.
-constexpr double kKernelDegPerRad = 57.29577951;
-double FixAngle(double a)
+TDPoint CirclePoint(const Workspace& ws, const TDPoint& center, double radius, double angle)
 {
-    if (!std::isfinite(a))
-        return 0;
-    a = std::fmod(a, 360.0);
-    return a < 0 ? a + 360 : a;
-}
-
-TDPoint CirclePoint(Workspace&, const TDPoint& center, double radius, double angle)
-{
-    if (radius == 0)
-        return {};
-    const double a = angle / kKernelDegPerRad;
-    return {radius * std::cos(a) + center.x, radius * std::sin(a) + center.y, center.z};
-}
-
-TDLine OffsetLine(Workspace&, const TDLine& line, double distance, const TDPoint& pick)
-{
-    const double dx = line.Point2.x - line.Point1.x, dy = line.Point2.y - line.Point1.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? ((pick.x - line.Point1.x) * dx + (pick.y - line.Point1.y) * dy) / len2 : 0;
-    const double fx = line.Point1.x + t * dx, fy = line.Point1.y + t * dy;
-    double ux = pick.x - fx, uy = pick.y - fy;
-    const double n = std::hypot(ux, uy);
-    if (n == 0) { ux = 1; uy = 0; } else { ux /= n; uy /= n; }
-    TDLine out = line;
-    out.Point1.x += distance * ux; out.Point1.y += distance * uy;
-    out.Point2.x += distance * ux; out.Point2.y += distance * uy;
-    return out;
+    TDArc arc;
+    arc.Center = center;
+    arc.r = radius;
+    TDPoint p;
+    ws.CadCalc1.PointArcAngle(arc, angle, p);
+    return p;
 }
 
 // "####.####": up to four decimals, no trailing zeros and no leading zero below 1.
@@ -250,7 +228,8 @@ bool SolveRegularCone(Workspace& ws)
 
     const double T = c.TopDiameter, B = c.BottomDiameter, H = c.Height;
     const double run = (B - T) / 2 + c.TopShift;
-    c.SideAngle = LineAngle(c.Height, static_cast<float>(run), 0, 0);
+    const double maxFloat = std::numeric_limits<float>::max();
+    c.SideAngle = LineAngle(c.Height, static_cast<float>(std::clamp(run, -maxFloat, maxFloat)), 0, 0);
     ws.State.Updating = 1;
     ws.Form.SideAngle.text = FormatHashes(ws, c.SideAngle);
     Store(c.SideLength, std::sqrt(H * H + run * run));
@@ -290,8 +269,9 @@ bool SolveRegularCone(Workspace& ws)
     if (c.HalfOverlap > 0) {
         const TDPoint p1 = CirclePoint(ws, {}, R, E);
         const TDPoint p2 = CirclePoint(ws, {}, r, E);
-        const TDPoint p3 = CirclePoint(ws, p1, c.HalfOverlap, FixAngle(E - 90));
-        const TDLine offset = OffsetLine(ws, TDLine{p1, p2}, c.HalfOverlap, p3);
+        const TDPoint p3 = CirclePoint(ws, p1, c.HalfOverlap, ws.CadCalc1.FixAngle(E - 90));
+        TDLine offset;
+        ws.CadCalc1.LineOffset(TDLine{p1, p2}, c.HalfOverlap, p3, offset);
         sol.OverlapLineStart = offset.Point1;
         sol.OverlapLineEnd = offset.Point2;
     }
@@ -320,12 +300,13 @@ bool SolveCylinder(Workspace& ws)
     const float perimeter = EllipsePerimeter(0, c.TopDiameter);
     ColourDimensionFields(ws);
     c.SegmentCount = ReadSegmentCount(ws);
-    sol.WidthX = c.SegmentCount > 1 ? perimeter / static_cast<float>(c.SegmentCount) : perimeter;
-    if (!std::isfinite(sol.WidthX)) {
-        sol.WidthX = 0;
+    const float width = c.SegmentCount > 1 ? perimeter / static_cast<float>(c.SegmentCount) : perimeter;
+    // A diameter near the largest float has no circumference in the model's floats.
+    if (!std::isfinite(width) || !std::isfinite(width + c.HalfOverlap)) {
         ws.ui.ShowMessageBox("Not Enough Data Input", "", mtWarningOk);
         return false;
     }
+    sol.WidthX = width;
 
     if (c.HalfOverlap > 0) {
         const double x = c.HalfOverlap / 2.0 + sol.WidthX / 2.0;

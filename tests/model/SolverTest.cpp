@@ -346,8 +346,10 @@ TEST_F(SolverTest, BadNumbersNeverLeaveNonFiniteValues)
                     for (float l : {0.0f, 2.0f, 1e30f, inf}) {
                         ui.messages.clear();
                         ws.Solution = {};
-                        SetCone(t, b, h, a, l, (runs % 3) - 1.0f);
-                        ws.Cone.HalfOverlap = (runs % 2) ? 0.5f : 0.0f;
+                        const float shifts[] = {-1, 0, 1, 3e38f};
+                        const float overlaps[] = {0, 0.5f, 3.4e38f};
+                        SetCone(t, b, h, a, l, shifts[runs % 4]);
+                        ws.Cone.HalfOverlap = overlaps[runs % 3];
                         if (SolveConeDimensions(ws)) {
                             if (ws.Solution.IsCylinder)
                                 SolveCylinder(ws);
