@@ -31,7 +31,7 @@ void BM_ModifiedConeCalculate(benchmark::State& state)
     f.BottomCutWidthEdit.text = std::string("2");
     for (auto _ : state) {
         Calculate(ws);
-        benchmark::DoNotOptimize(ws.CadDraw1.Items.data());
+        benchmark::DoNotOptimize(&ws.CadDraw1.Elements[0]);
     }
     state.counters["divisions"] = ws.State.CircleDivisions;
     state.counters["elements"] = ws.CadDraw1.Count();

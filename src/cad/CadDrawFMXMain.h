@@ -55,8 +55,6 @@ public:
     TSettings CadSettings;
     TElements Elements{this};
     TElementChain ElementChain{this};
-    // Earlier name of the store, kept for callers written before it had its own class.
-    TElements& Items = Elements;
     TPickEvent OnPick;
     TZoomEvent OnZoom;
     TChangeViewEvent OnChangeView;

@@ -83,10 +83,13 @@ void DrawOverlap(Workspace& ws, SectorCorners& c)
     }
 }
 
+// Sizes the flat-pattern view to the cone before the zoom step refits it.
 void SetViewHeight(Workspace& ws)
 {
-    // TODO(cad): view_height := R/2 and SetScale(-1) once TCadDraw has them.
-    (void)ws;
+    TSettings& st = ws.CadDraw1.CadSettings;
+    const size_t view = st.current_view >= 1 && st.current_view <= 4 ? size_t(st.current_view) : 1;
+    st.view_height[view] = ws.Solution.LargeRadius / 2;
+    ws.CadDraw1.SetScale(-1);
 }
 
 void HeightDimension(Workspace& ws, const SectorCorners& c)

@@ -12,7 +12,6 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
-#include "pdf/DrawingElements.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/tnpdf.h"
 
@@ -131,7 +130,7 @@ bool SegmentsCross(float p1x, float p1y, float p2x, float p2y,
 bool TileHasPattern(const Workspace& ws, const PageTile& tile)
 {
     const bool crossings = IsSquareTab(ws);
-    for (const auto& e : DrawingElements(ws.CadDraw1))
+    for (const auto& e : ws.CadDraw1.Elements)
         if (IsEligibleLine(e) &&
             LineTouchesWindow(EndsOf(e), tile.X1, tile.Y1, tile.X2, tile.Y2, crossings))
             return true;
@@ -192,7 +191,7 @@ void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTile& tile, int
     const float wx1 = tile.X1 - kPageMargin, wy1 = tile.Y1 - kPageMargin;
     const float wx2 = tile.X2 + kPageMargin, wy2 = tile.Y2 + kPageMargin;
     const bool crossings = IsSquareTab(ws);
-    const auto& items = DrawingElements(ws.CadDraw1);
+    const auto& items = ws.CadDraw1.Elements;
     const int n = std::min(elementCount, static_cast<int>(ws.CadDraw1.Count()));
     for (int i = 0; i < n; ++i) {
         if (!IsEligibleLine(items[i]))
@@ -245,7 +244,7 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
     auto& draw = ws.CadDraw1;
     draw.SetExtents();
     ws.State.CircleDivisions = PrintNeedsFineDivisions(ws) ? 360 : 100;
-    for (auto& e : DrawingElements(draw))
+    for (auto& e : draw.Elements)
         if (e.Layer == 5)
             e.Deleted = true;
 

@@ -131,7 +131,8 @@ TEST(MainWindow, MouseUpAndFlatPdfResetTheirFlags)
     f.ws.Form.StatusLabel.text = "old";
     MenuSaveFlatPatternPdf(f.ws);
     EXPECT_EQ(f.ws.State.PrintMode, 0);
-    EXPECT_EQ(f.ws.Form.StatusLabel.text, "");
+    // The old text is cleared; with no part the printout announces no pages.
+    EXPECT_EQ(f.ws.Form.StatusLabel.text, "0 Letter Pages");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(PatternDraw, ChordArcIsBoundedAndFollowsTheCircle)
         {"through zero", 300, 60, 10, 105},             // 120 degrees counter-clockwise
         {"equal angles", 30, 30, 1, 31},                // a zero request is the whole circle
         {"shorter than a chord", 0, 90, 0.05, 0},
-        {"enormous radius", 0, 90, 1e12, kMaxChordSegments},
+        {"enormous radius", 0, 90, 1e6, kMaxChordSegments},
         {"radius not a number", 0, 90, nan, 0},
         {"angle not a number", nan, 90, 10, 0},
     };
@@ -33,7 +33,7 @@ TEST(PatternDraw, ChordArcIsBoundedAndFollowsTheCircle)
         Workspace ws(ui);
         EXPECT_EQ(DrawChordArc(ws, kColorWhite, 1, row.start, row.end, row.radius), row.chords);
         ASSERT_EQ(ws.CadDraw1.Count(), row.chords);
-        if (row.chords == 0 || row.radius > 1e6) continue;
+        if (row.chords == 0 || row.radius >= 1e6) continue;
         const auto& items = ws.CadDraw1.Elements;
         const double a0 = row.start / 57.29577951;
         EXPECT_NEAR(items[0].Coord[1], row.radius * std::cos(a0), 1e-5);

@@ -12,7 +12,6 @@
 #include "TestSupport.h"
 #include "app/SettingsUnit.h"
 #include "model/Workspace.h"
-#include "pdf/DrawingElements.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/tnpdf.h"
@@ -28,8 +27,8 @@ void AddLine(TCadDraw& d, double x1, double y1, double x2, double y2, int layer 
 {
     d.CadSettings.current_layer = layer;
     const int i = d.MakeLine(x1, y1, 0, x2, y2, 0);
-    DrawingElements(d)[i].LineColor = colour;
-    DrawingElements(d)[i].Layer = layer;
+    d.Elements[i].LineColor = colour;
+    d.Elements[i].Layer = layer;
 }
 
 // Extents of the lines only, as the drawing's own extents ignore the tile rectangles.
@@ -38,7 +37,7 @@ void SetLineExtents(TCadDraw& d)
     auto& s = d.CadSettings;
     s.min_x = s.min_y = 1e300;
     s.max_x = s.max_y = -1e300;
-    for (const auto& e : DrawingElements(d)) {
+    for (const auto& e : d.Elements) {
         if (e.Etype != 2)
             continue;
         for (int p : {1, 4}) {
@@ -154,7 +153,7 @@ TEST(PatternPrint, GridOfTiles)
                 EXPECT_EQ(table.Tiles[k].Printed, r.printed[k]) << "tile " << k + 1;
         }
         // One green solid rectangle per grid cell, on layer 6, beside the pattern's lines.
-        const auto& items = DrawingElements(f.ws.CadDraw1);
+        const auto& items = f.ws.CadDraw1.Elements;
         ASSERT_EQ(f.ws.CadDraw1.Count(), lines + r.columns * r.rows);
         const TElement& last = items[f.ws.CadDraw1.Count() - 1];
         EXPECT_EQ(last.Etype, 13);
