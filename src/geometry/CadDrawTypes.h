@@ -27,4 +27,12 @@ struct TDArc {
 
 using TDPointList = std::vector<TDPoint>;
 
+// An axis-aligned rectangle in single precision, as the drawing surface measures it.
+struct TRectF {
+    float Left = 0.0f;
+    float Top = 0.0f;
+    float Right = 0.0f;
+    float Bottom = 0.0f;
+};
+
 } // namespace frustik

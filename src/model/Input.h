@@ -19,6 +19,8 @@ bool ReadInputs(Workspace& ws);
 int ReadBendsPerCorner(Workspace& ws);
 void SetBendsPerCorner(Workspace& ws, int n);
 int BendCount(const Workspace& ws);
+// The whole part of the NumSegments spin box, kept within its range 1..12.
+int ReadSegmentCount(const Workspace& ws);
 void ColourField(Edit& field, bool given);
 // The change handler of every input field; never calculates.
 void OnFieldChange(Workspace& ws, Edit& field);

@@ -9,6 +9,8 @@ class Workspace;
 void DevelopRegularCone(Workspace& ws);
 void DevelopRegularConeForPrint(Workspace& ws);
 void DevelopCylinder(Workspace& ws);
+// SegmentCount := the NumSegments spin box value, truncated and held to its range.
+int ReadSegmentCount(Workspace& ws);
 void DevelopModifiedCone(Workspace& ws);
 void DevelopModifiedCylinder(Workspace& ws);
 // 0 on success, 2 when a triangle could not be closed.

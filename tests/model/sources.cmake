@@ -1,4 +1,6 @@
 # Tests of src/model.
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EvaluatorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SolverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitsTest.cpp
 )

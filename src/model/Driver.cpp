@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation driver: from the typed fields to a solved part, pattern and panels.
+#include "model/Driver.h"
+
+#include "cad/CadDrawFMXMain.h"
+#include "model/Input.h"
+#include "model/ResultPanels.h"
+#include "model/Solver.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "pattern/Developers.h"
+#include "view3d/Model3D.h"
+
+namespace frustik {
+
+namespace {
+
+bool Present(float v) { return v > 0; }
+
+// Steps shared by both drivers up to the reading of the inputs; false ends the run with
+// the code in `code`.
+bool StartCalculation(Workspace& ws, int& code)
+{
+    ClearStatus(ws);
+    ws.State.PrintMode = 0;
+    ws.CadDraw1.CadSettings.current_layer = 1;
+    if (ws.State.Updating) {
+        code = 0;
+        return false;
+    }
+    ClearResultLabels(ws);
+    if (!ReadInputs(ws)) {
+        ShowResultPanels(ws);
+        code = 3;
+        return false;
+    }
+    return true;
+}
+
+void ReadOverlap(Workspace& ws)
+{
+    ws.Cone.HalfOverlap = ToInches(ws, ReadFieldLive(ws, ws.Form.Overlap)) / 2;
+}
+
+bool EnoughConeDimensions(const ConeDefinition& c)
+{
+    if (!Present(c.TopDiameter) && !Present(c.BottomDiameter))
+        return false;
+    int count = 0;
+    for (float v : {c.TopDiameter, c.BottomDiameter, c.Height, c.SideAngle, c.SideLength})
+        count += Present(v) ? 1 : 0;
+    return count >= 3;
+}
+
+void DevelopCone(Workspace& ws, bool modified)
+{
+    if (!SolveConeDimensions(ws))
+        return;
+    if (ws.Solution.IsCylinder) {
+        if (!SolveCylinder(ws))
+            return;
+        if (!modified) {
+            BuildConeModel(ws, 0);
+            DevelopCylinder(ws);
+            return;
+        }
+        // Taken after SolveCylinder has zeroed TopShift: a shift alone leaves a plain
+        // cylinder that needs no modified pattern.
+        const ConeModifierSet mods = ConeModifiers(ws);
+        ws.Cone.SeamAngle = static_cast<float>(ws.Form.SeamSpinBox.value);
+        BuildModifiedCylinderModel(ws, 0);
+        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle))
+            DevelopModifiedCylinder(ws);
+        return;
+    }
+    if (!SolveRegularCone(ws))
+        return;
+    BuildConeModel(ws, 0);
+    if (modified) {
+        DevelopModifiedCone(ws);
+    } else {
+        DevelopRegularCone(ws);
+        NestOnSheet(ws);
+    }
+}
+
+} // namespace
+
+int Calculate(Workspace& ws)
+{
+    int code = 0;
+    if (IsSquareTab(ws)) {
+        HideResultPanels(ws);
+        code = CalculateSquare(ws);
+    } else {
+        code = CalculateCone(ws);
+    }
+    SetView(ws, 3);
+    SizeGridPlanes(ws);
+    ws.CadDraw1.SetExtents();
+    ws.CadDraw1.ZoomAll();
+    ws.CadDraw2.ZoomAll();
+    return code;
+}
+
+int CalculateCone(Workspace& ws)
+{
+    int code = 0;
+    if (!StartCalculation(ws, code))
+        return code;
+    ws.State.CircleDivisions = 40;
+    ClearViews(ws);
+    ReadOverlap(ws);
+    // Too few dimensions is the normal state while a part is being typed: no message, the
+    // input panel's hint says what is needed.
+    if (!EnoughConeDimensions(ws.Cone))
+        return 1;
+    DevelopCone(ws, IsModified(ws));
+    ShowResultPanels(ws);
+    FillInSolvedFields(ws);
+    return 0;
+}
+
+int CalculateSquare(Workspace& ws)
+{
+    int code = 0;
+    if (!StartCalculation(ws, code))
+        return code;
+    ws.State.CircleDivisions = 4 * ws.Cone.BendsPerCorner;
+    ClearViews(ws);
+    ReadOverlap(ws);
+    const ConeDefinition& c = ws.Cone;
+    if (!Present(c.SquareTopDiameter) || !Present(c.SquareWidth) || !Present(c.SquareHeight)) {
+        SetStatus(ws, "Not Enough Dimensions");
+        return 1;
+    }
+    BuildSquareModel(ws, 0);
+    code = DevelopSquareToRound(ws);
+    FillInSolvedFields(ws);
+    return code;
+}
+
+void ClearViews(Workspace& ws)
+{
+    ClearModel3D(ws);
+    ws.CadDraw2.Clear();
+    ws.Form.SheetDataDisplay.visible = false;
+    ws.CadDraw1.Clear();
+    ws.Form.RegularDataDisplay.visible = false;
+    ws.CadDraw1.SetExtents();
+    ws.CadDraw1.ZoomAll();
+}
+
+void FillInSolvedFields(Workspace& ws)
+{
+    const ConeDefinition& c = ws.Cone;
+    const ConeSolution& s = ws.Solution;
+    FormState& f = ws.Form;
+    ws.State.Updating = 1;
+    if (!s.TopDiameterGiven)
+        f.ConeTopDiameter.text = FormatNumber(ws, FromInches(ws, c.TopDiameter));
+    if (!s.BottomDiameterGiven)
+        f.ConeBottomDiameter.text = FormatNumber(ws, FromInches(ws, c.BottomDiameter));
+    if (!s.HeightGiven)
+        f.ConeHeight.text = FormatNumber(ws, FromInches(ws, c.Height));
+    if (!s.SideAngleGiven)
+        f.SideAngle.text = FormatNumber(ws, c.SideAngle);
+    if (!s.SideLengthGiven)
+        f.SideLength.text = FormatNumber(ws, FromInches(ws, c.SideLength));
+    ws.State.Updating = 0;
+}
+
+} // namespace frustik

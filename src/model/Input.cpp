@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and validating the input fields, the change handler and Clear Data.
+#include "model/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "cad/CadDrawFMXMain.h"
+#include "model/Evaluator.h"
+#include "model/ResultPanels.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "view3d/Model3D.h"
+
+namespace frustik {
+
+namespace {
+
+enum FieldTag {
+    tagHeight = 1,
+    tagTopDiameter = 2,
+    tagTopAngle = 3,
+    tagBottomDiameter = 4,
+    tagBottomAngle = 5,
+    tagTopEllipseWidth = 7,
+    tagBottomEllipseWidth = 8,
+    tagSideLength = 9,
+    tagSideAngle = 10,
+    tagXClearance = 11,
+    tagYClearance = 12,
+    tagSheetWidth = 13,
+    tagSheetHeight = 14,
+    tagOverlap = 15,
+    tagSquareWidth = 16,
+    tagSquareLength = 17,
+    tagTopXShift = 18,
+    tagSquareTopYShift = 19,
+    tagSquareTopAngle = 20,
+};
+
+// The fields show the locale's decimal separator, but the evaluator reads only "." (so
+// that expressions mean the same on every system): a comma is read as the decimal point.
+EvalResult EvaluateFieldText(const Workspace& ws, std::string text)
+{
+    if (ws.State.DecimalSeparator == ',')
+        std::replace(text.begin(), text.end(), ',', '.');
+    EvalResult r = Evaluate(text);
+    // A value beyond the model's 32-bit floats is an arithmetic failure like 1/0.
+    if ((r.code == 1 || r.code == 2) &&
+        std::fabs(r.value) > std::numeric_limits<float>::max()) {
+        r.value = 0;
+        r.code = static_cast<int16_t>(r.code + 4);
+    }
+    return r;
+}
+
+std::string FieldName(Workspace& ws, const Edit& field)
+{
+    return std::string(ws.Form.NameOf(field));
+}
+
+// The live evaluation: an empty text is 0; unreadable text is reported and reads as 0.
+float EvaluateLive(Workspace& ws, Edit& field)
+{
+    const std::string text = field.text.empty() ? std::string("0") : field.text;
+    const EvalResult r = EvaluateFieldText(ws, text);
+    if (r.code == 0 || r.code == 5)
+        ws.ui.ShowMessageBox("Bad Number in " + FieldName(ws, field), field.text, mtWarningOk);
+    return static_cast<float>(r.value);
+}
+
+bool IsTiltAngleTag(int tag)
+{
+    return tag == tagTopAngle || tag == tagBottomAngle || tag == tagSquareTopAngle;
+}
+
+bool ReadLength(Workspace& ws, Edit& field, float& target)
+{
+    float v = 0;
+    if (!ReadField(ws, field, v))
+        return false;
+    target = ToInches(ws, v);
+    return true;
+}
+
+bool ReadAngle(Workspace& ws, Edit& field, float& target)
+{
+    return ReadField(ws, field, target);
+}
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+} // namespace
+
+std::string NormalizeDecimalText(const Workspace& ws, const std::string& text)
+{
+    std::string s = text;
+    if (ws.State.DecimalSeparator == ',')
+        std::replace(s.begin(), s.end(), '.', ',');
+    else if (ws.State.DecimalSeparator == '.')
+        std::replace(s.begin(), s.end(), ',', '.');
+    return s;
+}
+
+bool ReadField(Workspace& ws, Edit& field, float& value)
+{
+    field.text = NormalizeDecimalText(ws, field.text);
+    const EvalResult r = EvaluateFieldText(ws, field.text);
+    value = static_cast<float>(r.value);
+    if (r.code == 2)
+        field.text = FormatNumber(ws, r.value);
+    if (r.code == 0) {
+        ws.ui.ShowMessageBox("Bad number in " + FieldName(ws, field), field.text, mtWarningOk);
+        return false;
+    }
+    return true;
+}
+
+float ReadFieldLive(Workspace& ws, Edit& field)
+{
+    float v = EvaluateLive(ws, field);
+    if (IsTiltAngleTag(field.tag))
+        v = std::clamp(v, -30.0f, 30.0f);
+    else if (v < 0.01f && v != 0)
+        v = 0.01f;
+    return v;
+}
+
+bool ReadInputs(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    ConeDefinition& c = ws.Cone;
+    if (!ReadAngle(ws, f.ConeTopAngle, c.TopAngle) || !ReadAngle(ws, f.BottomAngle, c.BottomAngle))
+        return false;
+    if (!ReadLength(ws, f.ConeTopDiameter, c.TopDiameter) ||
+        !ReadLength(ws, f.ConeBottomDiameter, c.BottomDiameter) ||
+        !ReadLength(ws, f.ConeHeight, c.Height) || !ReadLength(ws, f.ConeTopXShift, c.TopShift))
+        return false;
+    if (!ReadAngle(ws, f.SideAngle, c.SideAngle) || !ReadLength(ws, f.SideLength, c.SideLength))
+        return false;
+    if (!ReadLength(ws, f.TopEllipseWidth, c.TopEllipseWidth) ||
+        !ReadLength(ws, f.BottomEllipseWidth, c.BottomEllipseWidth))
+        return false;
+    float overlap = 0;
+    if (!ReadField(ws, f.Overlap, overlap))
+        return false;
+    c.HalfOverlap = ToInches(ws, overlap / 2);
+    if (!ReadLength(ws, f.SheetWidth, c.SheetWidth) ||
+        !ReadLength(ws, f.SheetHeight, c.SheetHeight) ||
+        !ReadLength(ws, f.XClearenceEdit, c.XClearance) ||
+        !ReadLength(ws, f.YClearenceEdit, c.YClearance))
+        return false;
+    if (!ReadLength(ws, f.TopCutWidthEdit, c.TopCutWidth) ||
+        !ReadLength(ws, f.BottomCutWidthEdit, c.BottomCutWidth))
+        return false;
+    if (!ReadLength(ws, f.SquareWidth, c.SquareWidth))
+        return false;
+    if (IsBlank(f.SquareLength.text))
+        c.SquareLength = c.SquareWidth;
+    else if (!ReadLength(ws, f.SquareLength, c.SquareLength))
+        return false;
+    if (!ReadAngle(ws, f.SquareTopAngle, c.SquareTopAngle) ||
+        !ReadLength(ws, f.SquareTopXShift, c.SquareTopXShift) ||
+        !ReadLength(ws, f.SquareTopYShift, c.SquareTopYShift) ||
+        !ReadLength(ws, f.SquareHeight, c.SquareHeight) ||
+        !ReadLength(ws, f.SquareTopDiameter, c.SquareTopDiameter))
+        return false;
+    const double seam = f.SeamSpinBox.value;
+    c.SeamAngle = std::isfinite(seam) ? static_cast<float>(std::clamp(seam, -1e6, 1e6)) : 0.0f;
+    c.BendsPerCorner = ReadBendsPerCorner(ws);
+    return true;
+}
+
+int ReadBendsPerCorner(Workspace& ws)
+{
+    const double v = std::nearbyint(EvaluateValue(ws.Form.BendsEdit.text));
+    return static_cast<int>(std::clamp(v, 4.0, 10.0));
+}
+
+void SetBendsPerCorner(Workspace& ws, int n)
+{
+    n = std::clamp(n, 4, 10);
+    ws.Form.BendsEdit.text = std::to_string(n);
+    ws.Cone.BendsPerCorner = n;
+}
+
+int BendCount(const Workspace& ws)
+{
+    const double v = ws.Form.BendSpinBox.value;
+    if (!(v >= 4))
+        return 0;
+    return static_cast<int>(std::min(v, 1e6));
+}
+
+int ReadSegmentCount(const Workspace& ws)
+{
+    const double v = ws.Form.NumSegments.value;
+    if (!(v >= 1))
+        return 1;
+    return static_cast<int>(std::min(v, 12.0));
+}
+
+void ColourField(Edit& field, bool given) { field.color = given ? claBlack : claBlue; }
+
+void OnFieldChange(Workspace& ws, Edit& field)
+{
+    if (ws.State.Updating)
+        return;
+    SetStatus(ws, "");
+    ConeDefinition& c = ws.Cone;
+    const int tag = field.tag;
+    if (tag == tagSquareTopAngle || tag < tagHeight || tag > tagSquareTopAngle || tag == 6)
+        return;
+    if (tag == tagBottomAngle || tag == tagSideAngle) {
+        const float v = EvaluateLive(ws, field);
+        (tag == tagBottomAngle ? c.BottomAngle : c.SideAngle) = v;
+        field.text = FormatNumber(ws, v);
+        return;
+    }
+    const float v = ReadFieldLive(ws, field);
+    const float inches = ToInches(ws, v);
+    bool rewrite = true;
+    switch (tag) {
+    case tagHeight: SetHeight(ws, inches); break;
+    case tagTopDiameter: SetTopDiameter(ws, inches); break;
+    case tagTopAngle:
+        SetTopAngle(ws, v);
+        field.text = FormatNumber(ws, GetTopAngle(ws));
+        return;
+    case tagBottomDiameter: c.BottomDiameter = inches; break;
+    case tagTopEllipseWidth: c.TopEllipseWidth = inches; break;
+    case tagBottomEllipseWidth: c.BottomEllipseWidth = inches; break;
+    case tagSideLength: c.SideLength = inches; break;
+    case tagXClearance: c.XClearance = inches; rewrite = false; break;
+    case tagYClearance: c.YClearance = inches; rewrite = false; break;
+    case tagSheetWidth: c.SheetWidth = inches; rewrite = false; break;
+    case tagSheetHeight: c.SheetHeight = inches; rewrite = false; break;
+    case tagOverlap: c.HalfOverlap = inches / 2; rewrite = false; break;
+    case tagSquareWidth: c.SquareWidth = inches; break;
+    case tagSquareLength: c.SquareLength = inches; break;
+    // Both top-shift fields share this tag; the Cone tab's shift is read again in full by
+    // every calculation, so only the Square tab's value is kept current here.
+    case tagTopXShift: c.SquareTopXShift = inches; break;
+    case tagSquareTopYShift: c.SquareTopYShift = inches; break;
+    default: return;
+    }
+    if (rewrite)
+        field.text = FormatNumber(ws, v);
+}
+
+void ClearData(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    ClearResultLabels(ws);
+    ws.State.Updating = 1;
+    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
+                    &f.BottomAngle, &f.ConeTopXShift, &f.SideAngle, &f.SideLength,
+                    &f.TopEllipseWidth, &f.BottomEllipseWidth, &f.Overlap})
+        e->text.clear();
+    f.SeamSpinBox.value = 0;
+    f.BendSpinBox.value = 0;
+    for (Edit* e : {&f.TopCutWidthEdit, &f.BottomCutWidthEdit, &f.TopArcLengthEdit,
+                    &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
+                    &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
+        e->text.clear();
+    ws.Cone = ConeDefinition{};
+    ws.Solution = ConeSolution{};
+    ResetTopRimMarker(ws);
+    ws.State.ViewScale = 1.0f;
+    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
+                    &f.BottomAngle, &f.SideAngle, &f.SideLength})
+        ColourField(*e, true);
+    ws.State.Updating = 0;
+    ws.CadDraw1.Clear();
+    f.RegularDataDisplay.visible = false;
+    // The 3D view shows nothing of the cleared part: with the rim paths its mesh goes too.
+    ClearModel3D(ws);
+    f.FocusedControl = "ConeTopDiameter";
+}
+
+void AssignFieldTags(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const std::pair<Edit*, int> tags[] = {
+        {&f.ConeHeight, tagHeight},
+        {&f.SquareHeight, tagHeight},
+        {&f.ConeTopDiameter, tagTopDiameter},
+        {&f.SquareTopDiameter, tagTopDiameter},
+        {&f.ConeTopAngle, tagTopAngle},
+        {&f.ConeBottomDiameter, tagBottomDiameter},
+        {&f.BottomAngle, tagBottomAngle},
+        {&f.TopEllipseWidth, tagTopEllipseWidth},
+        {&f.BottomEllipseWidth, tagBottomEllipseWidth},
+        {&f.SideLength, tagSideLength},
+        {&f.SideAngle, tagSideAngle},
+        {&f.XClearenceEdit, tagXClearance},
+        {&f.YClearenceEdit, tagYClearance},
+        {&f.SheetWidth, tagSheetWidth},
+        {&f.SheetHeight, tagSheetHeight},
+        {&f.Overlap, tagOverlap},
+        {&f.SquareWidth, tagSquareWidth},
+        {&f.SquareLength, tagSquareLength},
+        {&f.ConeTopXShift, tagTopXShift},
+        {&f.SquareTopXShift, tagTopXShift},
+        {&f.SquareTopYShift, tagSquareTopYShift},
+        {&f.SquareTopAngle, tagSquareTopAngle},
+    };
+    for (const auto& [field, tag] : tags)
+        field->tag = tag;
+}
+
+} // namespace frustik

@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Completing a cone from any sufficient set of dimensions.
+#include "model/Solver.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/Input.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr double kDegPerRad = 57.2957795131;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kPi = kTwoPi / 2;
+
+bool Present(float v) { return v > 0; }
+
+// A value that does not fit the model's 32-bit floats (or is not a number at all) is never
+// stored: the dimension stays as it was and the later steps report it as missing.
+bool FitsFloat(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+bool Store(float& field, double v)
+{
+    if (!FitsFloat(v))
+        return false;
+    field = static_cast<float>(v);
+    return true;
+}
+
+// A definition can reach the solver with values no field reader would produce (a loaded or
+// scripted model); a non-finite input would spread into every solved value.
+void DropNonFiniteInputs(ConeDefinition& c)
+{
+    for (float* v : {&c.TopDiameter, &c.BottomDiameter, &c.Height, &c.SideAngle, &c.SideLength,
+                     &c.TopShift, &c.TopEllipseWidth, &c.BottomEllipseWidth, &c.HalfOverlap,
+                     &c.TopAngle, &c.BottomAngle})
+        if (!std::isfinite(*v))
+            *v = 0;
+}
+
+// TEMPORARY kernel stand-ins until the geometry calculator lands.
+constexpr double kKernelDegPerRad = 57.29577951;
+double FixAngle(double a)
+{
+    if (!std::isfinite(a))
+        return 0;
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+
+TDPoint CirclePoint(Workspace&, const TDPoint& center, double radius, double angle)
+{
+    if (radius == 0)
+        return {};
+    const double a = angle / kKernelDegPerRad;
+    return {radius * std::cos(a) + center.x, radius * std::sin(a) + center.y, center.z};
+}
+
+TDLine OffsetLine(Workspace&, const TDLine& line, double distance, const TDPoint& pick)
+{
+    const double dx = line.Point2.x - line.Point1.x, dy = line.Point2.y - line.Point1.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? ((pick.x - line.Point1.x) * dx + (pick.y - line.Point1.y) * dy) / len2 : 0;
+    const double fx = line.Point1.x + t * dx, fy = line.Point1.y + t * dy;
+    double ux = pick.x - fx, uy = pick.y - fy;
+    const double n = std::hypot(ux, uy);
+    if (n == 0) { ux = 1; uy = 0; } else { ux /= n; uy /= n; }
+    TDLine out = line;
+    out.Point1.x += distance * ux; out.Point1.y += distance * uy;
+    out.Point2.x += distance * ux; out.Point2.y += distance * uy;
+    return out;
+}
+
+// "####.####": up to four decimals, no trailing zeros and no leading zero below 1.
+std::string FormatHashes(const Workspace& ws, double value)
+{
+    std::string s = FormatNumber(ws, value);
+    if (s.size() > 1 && s[0] == '0' && s[1] == ws.State.DecimalSeparator)
+        s.erase(0, 1);
+    else if (s.size() > 2 && s[0] == '-' && s[1] == '0' && s[2] == ws.State.DecimalSeparator)
+        s.erase(1, 1);
+    return s;
+}
+
+// Precedence of the texts: a missing top diameter wins over a missing bottom diameter.
+bool ReportMissingDimensions(Workspace& ws)
+{
+    const ConeDefinition& c = ws.Cone;
+    if (Present(c.TopDiameter) && Present(c.BottomDiameter) && Present(c.Height))
+        return false;
+    std::string text = "Not Enough Data Input";
+    if (c.BottomDiameter <= 0)
+        text = "Calculated Bottom Dia is <= 0";
+    if (c.TopDiameter <= 0)
+        text = "Calculated Top Dia is <= 0";
+    ws.ui.ShowMessageBox(text, "", mtWarningOk);
+    return true;
+}
+
+void ColourDimensionFields(Workspace& ws)
+{
+    const ConeSolution& s = ws.Solution;
+    ColourField(ws.Form.ConeBottomDiameter, s.BottomDiameterGiven != 0);
+    ColourField(ws.Form.ConeTopDiameter, s.TopDiameterGiven != 0);
+    ColourField(ws.Form.ConeHeight, s.HeightGiven != 0);
+    ColourField(ws.Form.SideAngle, s.SideAngleGiven != 0);
+    ColourField(ws.Form.SideLength, s.SideLengthGiven != 0);
+}
+
+} // namespace
+
+bool SolveConeDimensions(Workspace& ws)
+{
+    ConeDefinition& c = ws.Cone;
+    ConeSolution& s = ws.Solution;
+    DropNonFiniteInputs(c);
+    s.TopDiameterGiven = s.BottomDiameterGiven = s.HeightGiven = 0;
+    s.SideAngleGiven = s.SideLengthGiven = 0;
+
+    const bool t = Present(c.TopDiameter), b = Present(c.BottomDiameter), h = Present(c.Height);
+    const bool a = Present(c.SideAngle), l = Present(c.SideLength);
+    if (h && b && t) {
+        if (c.BottomDiameter < c.TopDiameter) {
+            SetStatus(ws, "ERROR: Top Dia is Larger Than Bottom Dia.");
+            return false;
+        }
+        s.BottomDiameterGiven = s.TopDiameterGiven = s.HeightGiven = 1;
+    } else if (a && b && t) {
+        s.SideAngleGiven = s.BottomDiameterGiven = s.TopDiameterGiven = 1;
+    } else if (a && b && h) {
+        s.SideAngleGiven = s.BottomDiameterGiven = s.HeightGiven = 1;
+    } else if (a && t && h) {
+        s.SideAngleGiven = s.TopDiameterGiven = s.HeightGiven = 1;
+    } else if (a && b && l) {
+        s.SideAngleGiven = s.BottomDiameterGiven = s.SideLengthGiven = 1;
+    } else if (a && t && l) {
+        s.SideAngleGiven = s.TopDiameterGiven = s.SideLengthGiven = 1;
+    } else if (h && b && l) {
+        s.SideLengthGiven = s.BottomDiameterGiven = s.HeightGiven = 1;
+    } else if (h && t && l) {
+        s.SideLengthGiven = s.TopDiameterGiven = s.HeightGiven = 1;
+    } else if (b && t && l) {
+        s.SideLengthGiven = s.BottomDiameterGiven = s.TopDiameterGiven = 1;
+    }
+
+    SolveMissingDimension(ws);
+    if (c.TopEllipseWidth != 0 || c.BottomEllipseWidth != 0) {
+        ApplyEllipseEquivalents(ws);
+        SolveMissingDimension(ws);
+    }
+    s.IsCylinder = TaperTest(ws) ? 1 : 0;
+    if (s.IsCylinder)
+        c.BottomDiameter = c.TopDiameter;
+    return true;
+}
+
+void SolveMissingDimension(Workspace& ws)
+{
+    ConeDefinition& c = ws.Cone;
+    const double T = c.TopDiameter, B = c.BottomDiameter, H = c.Height;
+    const double L = c.SideLength, s = c.TopShift;
+    const bool t = Present(c.TopDiameter), b = Present(c.BottomDiameter), h = Present(c.Height);
+    const bool a = Present(c.SideAngle), l = Present(c.SideLength);
+    const double angle = c.SideAngle;
+    const double rad = angle / kDegPerRad;
+
+    if (t && b && h)
+        return;
+    if (a && t && h) {
+        const double q = H / std::sin(rad);
+        Store(c.BottomDiameter, T + 2 * q * std::cos(rad) - 2 * s);
+    } else if (a && b && h) {
+        const double q = H / std::sin(rad);
+        Store(c.TopDiameter, B - 2 * q * std::cos(rad) + 2 * s);
+    } else if (a && b && t) {
+        Store(c.Height, std::tan(rad) * (B / 2 - T / 2 + s));
+    } else if (a && b && l) {
+        const double x = CirclePoint(ws, {}, L, angle).x;
+        if (Store(c.TopDiameter, B - 2 * x + 2 * s))
+            Store(c.Height, std::tan(rad) * ((B - c.TopDiameter) / 2 + s));
+    } else if (a && t && l) {
+        const double x = CirclePoint(ws, {}, L, angle).x;
+        if (Store(c.BottomDiameter, T - 2 * s + 2 * x))
+            Store(c.Height, std::tan(rad) * ((c.BottomDiameter - T) / 2 + s));
+    } else if (h && b && l) {
+        // A side shorter than the height has no angle; nothing is solved and the missing
+        // top diameter is reported when the cone is developed.
+        if (!Store(c.SideAngle, 90 - std::acos(H / L) * kDegPerRad))
+            return;
+        const double x = CirclePoint(ws, {}, L, c.SideAngle).x;
+        Store(c.TopDiameter, B - 2 * x + 2 * s);
+    } else if (h && t && l) {
+        if (!Store(c.SideAngle, 90 - std::acos(H / L) * kDegPerRad))
+            return;
+        const TDPoint top{s - T / 2, H, 0};
+        const TDPoint p = CirclePoint(ws, top, L, NormalizeAngle(c.SideAngle + 180));
+        Store(c.BottomDiameter, std::fabs(2 * p.x));
+    } else if (b && t && l) {
+        const double r = B / 2 - T / 2 + s;
+        const double d = L * L - r * r;
+        if (d > 0)
+            Store(c.Height, std::sqrt(d));
+        else
+            ws.ui.ShowMessageBox("Length does not reach bottom dia and top dia", "", mtWarningOk);
+    }
+}
+
+void ApplyEllipseEquivalents(Workspace& ws)
+{
+    ConeDefinition& c = ws.Cone;
+    if (c.TopEllipseWidth != 0 && ws.Solution.TopDiameterGiven == 1)
+        c.TopDiameter = EquivalentDiameter(c.TopEllipseWidth, c.TopDiameter);
+    if (c.BottomEllipseWidth != 0 && ws.Solution.BottomDiameterGiven == 1)
+        c.BottomDiameter = EquivalentDiameter(c.BottomEllipseWidth, c.BottomDiameter);
+}
+
+bool TaperTest(Workspace& ws)
+{
+    const ConeDefinition& c = ws.Cone;
+    const float angle = 180 - LineAngle(c.Height, c.TopDiameter / 2, 0, c.BottomDiameter / 2);
+    if (angle > 89.5f && angle < 90.5f) {
+        ws.State.SuppressNextStatus = 0;
+        SetStatus(ws, "Cone taper is less than " + FormatNumber(ws, 0.5) +
+                          " degrees. Making Cylinder.");
+        return true;
+    }
+    return false;
+}
+
+bool SolveRegularCone(Workspace& ws)
+{
+    ConeDefinition& c = ws.Cone;
+    ConeSolution& sol = ws.Solution;
+    DropNonFiniteInputs(c);
+    if (ReportMissingDimensions(ws))
+        return false;
+    if (c.BottomDiameter < c.TopDiameter) {
+        SetStatus(ws, "Error: Top Dia is Larger than Bottom Dia");
+        return false;
+    }
+
+    const double T = c.TopDiameter, B = c.BottomDiameter, H = c.Height;
+    const double run = (B - T) / 2 + c.TopShift;
+    c.SideAngle = LineAngle(c.Height, static_cast<float>(run), 0, 0);
+    ws.State.Updating = 1;
+    ws.Form.SideAngle.text = FormatHashes(ws, c.SideAngle);
+    Store(c.SideLength, std::sqrt(H * H + run * run));
+    ws.Form.SideLength.text = FormatHashes(ws, FromInches(ws, c.SideLength));
+    ws.State.Updating = 0;
+
+    const double theta = std::atan((B - T) * 0.5 / H);
+    const double sinT = std::sin(theta), cosT = std::cos(theta);
+    if (sinT == 0 || cosT == 0) {
+        ws.ui.ShowMessageBox("Angle is too big", "", mtWarningOk);
+        return false;
+    }
+    const double D = H / cosT;
+    const double R = B / (2 * sinT);
+    const double r = R - D;
+    double A = kTwoPi * sinT;
+    c.SegmentCount = ReadSegmentCount(ws);
+    if (c.SegmentCount > 1)
+        A /= c.SegmentCount;
+    const double W = A >= kPi ? 2 * R : 2 * R * std::sin(A / 2);
+    const double degrees = A * kDegPerRad;
+    // A taper too slight for the taper test still gives radii beyond any sheet; they are
+    // refused here rather than written into the solution.
+    if (!FitsFloat(R) || !FitsFloat(r) || !FitsFloat(W)) {
+        ws.ui.ShowMessageBox("Angle is too big", "", mtWarningOk);
+        return false;
+    }
+    ColourDimensionFields(ws);
+
+    const double E = 90 - degrees / 2;
+    sol.LargeRadius = static_cast<float>(R);
+    sol.SmallRadius = static_cast<float>(r);
+    if (!IsModified(ws))
+        sol.AngleA = static_cast<float>(degrees);
+    sol.WidthX = static_cast<float>(W);
+
+    if (c.HalfOverlap > 0) {
+        const TDPoint p1 = CirclePoint(ws, {}, R, E);
+        const TDPoint p2 = CirclePoint(ws, {}, r, E);
+        const TDPoint p3 = CirclePoint(ws, p1, c.HalfOverlap, FixAngle(E - 90));
+        const TDLine offset = OffsetLine(ws, TDLine{p1, p2}, c.HalfOverlap, p3);
+        sol.OverlapLineStart = offset.Point1;
+        sol.OverlapLineEnd = offset.Point2;
+    }
+    return true;
+}
+
+bool SolveCylinder(Workspace& ws)
+{
+    ConeDefinition& c = ws.Cone;
+    ConeSolution& sol = ws.Solution;
+    DropNonFiniteInputs(c);
+    c.TopShift = 0;
+    ws.State.SuppressNextStatus = 1;
+    ws.State.Updating = 1;
+    // Assigning through a temporary string sidesteps a false -Wrestrict warning of GCC 12.
+    ws.Form.ConeTopXShift.text = std::string(1, '0');
+
+    if (ReportMissingDimensions(ws))
+        return false;
+    c.SideAngle = 0;
+    c.SideLength = c.Height;
+
+    // By now an elliptic top has been replaced by the diameter of the circle with the same
+    // perimeter, so the unrolled width is that circle's circumference; taking the ellipse's
+    // perimeter of it again would shrink the pattern.
+    const float perimeter = EllipsePerimeter(0, c.TopDiameter);
+    ColourDimensionFields(ws);
+    c.SegmentCount = ReadSegmentCount(ws);
+    sol.WidthX = c.SegmentCount > 1 ? perimeter / static_cast<float>(c.SegmentCount) : perimeter;
+    if (!std::isfinite(sol.WidthX)) {
+        sol.WidthX = 0;
+        ws.ui.ShowMessageBox("Not Enough Data Input", "", mtWarningOk);
+        return false;
+    }
+
+    if (c.HalfOverlap > 0) {
+        const double x = c.HalfOverlap / 2.0 + sol.WidthX / 2.0;
+        sol.OverlapLineStart.x = x;
+        sol.OverlapLineStart.y = c.Height / 2.0;
+        sol.OverlapLineEnd.x = x;
+        sol.OverlapLineEnd.y = -c.Height / 2.0;
+        sol.WidthXWithOverlap = sol.WidthX + c.HalfOverlap;
+        sol.HeightYWithOverlap = c.Height;
+    }
+    return true;
+}
+
+} // namespace frustik

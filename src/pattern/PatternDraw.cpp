@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing helpers shared by the flat-pattern developers.
+#include "pattern/PatternDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/Workspace.h"
+
+namespace frustik {
+
+namespace {
+
+// The geometry kernel's own degree factor, kept so chord ends match its circle points.
+constexpr double kKernelDegreesPerRadian = 57.29577951;
+
+double CounterClockwiseSweep(double startAngle, double endAngle)
+{
+    double sweep = std::fmod(endAngle - startAngle, 360.0);
+    if (sweep <= 0) sweep += 360.0; // equal angles mean the full circle
+    return sweep;
+}
+
+} // namespace
+
+TCadDraw& PatternView(Workspace& ws, int view)
+{
+    return view == 2 ? ws.CadDraw2 : ws.CadDraw1;
+}
+
+void DrawPatternLine(Workspace& ws, TAlphaColor colour, int view, double x1, double y1, double x2,
+                     double y2)
+{
+    TCadDraw& cad = PatternView(ws, view);
+    cad.CadSettings.CurrentColor = colour;
+    cad.MakeLine(x1, y1, 0, x2, y2, 0);
+}
+
+void DrawPatternArc(Workspace& ws, int32_t layer, TAlphaColor colour, int view, double cx,
+                    double cy, double startAngle, double endAngle, double radius)
+{
+    TCadDraw& cad = PatternView(ws, view);
+    cad.CadSettings.current_layer = layer;
+    cad.CadSettings.CurrentColor = colour;
+    cad.MakeArc(1, cx, cy, 0, radius, startAngle, endAngle);
+}
+
+int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle, double endAngle,
+                 double radius)
+{
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle) || !std::isfinite(radius))
+        return 0;
+    const double length = std::fabs(radius * 2 * std::numbers::pi) * CounterClockwiseSweep(startAngle, endAngle) / 360.0;
+    const double wanted = std::round(length / 0.2);
+    if (!(wanted > 0)) return 0;
+    // Beyond the cap the chords grow longer than 0.2 instead of the drawing growing without end.
+    const int n = static_cast<int>(std::min(wanted, static_cast<double>(kMaxChordSegments)));
+    const double step = (endAngle - startAngle) / n;
+    auto point = [radius](double angle, float& x, float& y) {
+        const double a = angle / kKernelDegreesPerRadian;
+        x = static_cast<float>(radius * std::cos(a));
+        y = static_cast<float>(radius * std::sin(a));
+    };
+    float px = 0, py = 0;
+    point(startAngle, px, py);
+    for (int i = 1; i <= n; ++i) {
+        float qx = 0, qy = 0;
+        point(startAngle + i * step, qx, qy);
+        DrawPatternLine(ws, colour, view, px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+    return n;
+}
+
+namespace {
+
+double GlyphSize(const Workspace& ws)
+{
+    return std::min(ws.Solution.WidthX, ws.Solution.HeightY) / 8.0f;
+}
+
+} // namespace
+
+void DrawArrowHead(Workspace& ws, int kind, double x, double y)
+{
+    ws.CadDraw1.CadSettings.current_layer = kLayerArrows;
+    const double s = GlyphSize(ws);
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    switch (kind) {
+    case 1: ax = x + s; ay = y - s; bx = x - s; by = y - s; break;
+    case 2: ax = x + s; ay = y + s; bx = x - s; by = y + s; break;
+    case 3: ax = x - s; ay = y - s; bx = x - s; by = y + s; break;
+    case 4: ax = x + s; ay = y - s; bx = x + s; by = y + s; break;
+    default: return;
+    }
+    DrawPatternLine(ws, kColorAqua, 1, ax, ay, x, y);
+    DrawPatternLine(ws, kColorAqua, 1, bx, by, x, y);
+}
+
+void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y)
+{
+    const double s = GlyphSize(ws);
+    if (letter == "X") {
+        DrawPatternLine(ws, kColorAqua, 1, x + s, y + s, x - s, y - s);
+        DrawPatternLine(ws, kColorAqua, 1, x - s, y + s, x + s, y - s);
+    } else if (letter == "Y") {
+        DrawPatternLine(ws, kColorAqua, 1, x + s, y + s, x, y);
+        DrawPatternLine(ws, kColorAqua, 1, x - s, y + s, x, y);
+        DrawPatternLine(ws, kColorAqua, 1, x, y, x, y - s);
+    } else if (letter == "A") {
+        DrawPatternLine(ws, kColorAqua, 1, x + s, y - s, x, y + s);
+        DrawPatternLine(ws, kColorAqua, 1, x - s, y - s, x, y + s);
+        DrawPatternLine(ws, kColorAqua, 1, x + s / 2, y, x - s / 2, y);
+    }
+}
+
+void DrawExtentsBox(Workspace& ws)
+{
+    TSettings& st = ws.CadDraw1.CadSettings;
+    st.current_layer = kLayerExtents;
+    const double x1 = st.min_x, y1 = st.min_y, x2 = st.max_x, y2 = st.max_y;
+    DrawPatternLine(ws, kColorGrey, 1, x1, y1, x2, y1);
+    DrawPatternLine(ws, kColorGrey, 1, x2, y1, x2, y2);
+    DrawPatternLine(ws, kColorGrey, 1, x2, y2, x1, y2);
+    DrawPatternLine(ws, kColorGrey, 1, x1, y2, x1, y1);
+    ws.Solution.WidthX = static_cast<float>(std::fabs(x2 - x1));
+    ws.Solution.HeightY = static_cast<float>(std::fabs(y2 - y1));
+}
+
+void ZoomPatternView(Workspace& ws, int view)
+{
+    if (view == 1) {
+        ws.CadDraw1.SetExtents();
+        ws.CadDraw1.ZoomAll();
+    } else if (view == 2) {
+        ws.CadDraw2.ZoomAll();
+    }
+}
+
+} // namespace frustik

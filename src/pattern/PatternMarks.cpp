@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Seam, bend and side-cut marks, and the layer and unit utilities used around CAD export.
+#include "pattern/PatternMarks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/Evaluator.h"
+#include "model/Input.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "pattern/PatternDraw.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr float kDegreesPerRadian = 57.2957795131f;
+// The bend spin box stops at 360; a larger typed count is held to it so that no loop runs away.
+constexpr int kMaxBendLines = 360;
+
+void PolarPointF(float angle, float radius, float& x, float& y)
+{
+    const float a = angle / kDegreesPerRadian;
+    x = radius * std::cos(a);
+    y = radius * std::sin(a);
+}
+
+// Plan angle (0..360 round the part) to the angle in a regular cone's pattern.
+float PatternAngle(float planAngle, float angleA)
+{
+    return planAngle * angleA / 360.0f + (90.0f - angleA / 2.0f);
+}
+
+// An edit's expression in inches; unreadable, empty or non-finite text counts as 0.
+float ReadLengthEdit(Workspace& ws, const Edit& edit)
+{
+    const EvalResult result = Evaluate(edit.text);
+    if (result.code != 1 && result.code != 2) return 0;
+    const float inches = ToInches(ws, static_cast<float>(result.value));
+    return std::isfinite(inches) ? inches : 0.0f;
+}
+
+// Width of a cut given as arc length along an edge of diameter d; false when there is none.
+bool ArcLengthToWidth(float arcLength, float d, float& width)
+{
+    if (!(d > 0)) return false;
+    const float w = std::fabs(d * std::sin(arcLength / d));
+    if (!std::isfinite(w)) return false;
+    width = w;
+    return true;
+}
+
+float CutAngle(float w, float d)
+{
+    const float half = d / 2.0f, y = w / 2.0f;
+    // The cut line never reaches past the circle here (SideCutCheck has ruled that out); a
+    // tangent line meets it on the y axis.
+    const float x = -std::sqrt(std::max(0.0f, half * half - y * y));
+    return LineAngle(y, x, 0.0f, 0.0f);
+}
+
+void ConeBends(Workspace& ws, int n, const PatternOutlines* outlines)
+{
+    if (!ws.Form.BendLinesCheckBox.checked) return;
+    ws.CadDraw1.CadSettings.current_layer = kLayerBends;
+    const float a = ws.Solution.AngleA;
+    for (int i = 1; i <= n; ++i) {
+        if (IsModified(ws)) {
+            if (outlines) OutlineLine(ws, *outlines, 1, static_cast<float>(i) * 360.0f / (n + 1));
+        } else {
+            RadialLine(ws, kColorGreen, (90.0f - a / 2.0f) + static_cast<float>(i) * a / (n + 1));
+        }
+    }
+}
+
+void VerticalPatternLine(Workspace& ws, TAlphaColor colour, float x)
+{
+    DrawPatternLine(ws, colour, 1, x, ws.Solution.PatternY1, x, ws.Solution.PatternY2);
+}
+
+// Cylinders get their bends whatever the check box says: a rolled part needs them to be formed.
+// Coordinates are doubles; going through the model's float conversion would blur them.
+double ExportLength(UnitSystem units, double inches)
+{
+    switch (units) {
+    case UnitSystem::Centimeters: return static_cast<double>(inches / kInchesPerCentimeter);
+    case UnitSystem::Millimeters: return static_cast<double>(inches / kInchesPerMillimeter);
+    default: return inches;
+    }
+}
+
+void CylinderBends(Workspace& ws, int n)
+{
+    ws.CadDraw1.CadSettings.current_layer = kLayerBends;
+    const float width = ws.Solution.WidthX;
+    const float step = width / (n + 1);
+    for (int i = 1; i <= n; ++i) VerticalPatternLine(ws, kColorGreen, i * step - width / 2.0f);
+}
+
+void SideCuts(Workspace& ws, const PatternOutlines* outlines)
+{
+    ConeSolution& s = ws.Solution;
+    if (s.IsCylinder) {
+        ws.CadDraw1.CadSettings.current_layer = kLayerSeamCuts;
+        for (float p : {s.TopCutAngle, 360.0f - s.TopCutAngle})
+            VerticalPatternLine(ws, kColorAqua, p * s.WidthX / 360.0f - s.WidthX / 2.0f);
+        return;
+    }
+    ws.CadDraw1.CadSettings.CurrentColor = kColorAqua;
+    ws.CadDraw1.CadSettings.current_layer = kLayerSeamCuts;
+    if (IsModified(ws)) {
+        // The bottom edge follows the outline, so only the top plan angle is needed.
+        if (outlines) {
+            OutlineLine(ws, *outlines, 3, s.TopCutAngle);
+            OutlineLine(ws, *outlines, 3, 360.0f - s.TopCutAngle);
+        }
+        return;
+    }
+    const float a = s.AngleA, r = s.SmallRadius, bigR = s.LargeRadius;
+    const float pairs[2][2] = {{s.TopCutAngle, s.BottomCutAngle},
+                               {360.0f - s.TopCutAngle, 360.0f - s.BottomCutAngle}};
+    for (const auto& pair : pairs) {
+        float x1, y1, x2, y2;
+        PolarPointF(PatternAngle(pair[0], a), r, x1, y1);
+        PolarPointF(PatternAngle(pair[1], a), bigR, x2, y2);
+        DrawPatternLine(ws, kColorAqua, 1, x1, y1, x2, y2);
+    }
+}
+
+} // namespace
+
+void MarkSeamBendsSideCuts(Workspace& ws, const PatternOutlines* outlines)
+{
+    const int n = std::min(BendCount(ws), kMaxBendLines);
+    if (n >= 4) {
+        if (ws.Solution.IsCylinder)
+            CylinderBends(ws, n);
+        else
+            ConeBends(ws, n, outlines);
+    }
+
+    const float seam = ws.Cone.SeamAngle;
+    if (ws.Form.SeamLineCheckBox.checked && !ws.Solution.IsCylinder && seam > 0) {
+        if (IsModified(ws)) {
+            if (outlines) OutlineLine(ws, *outlines, 2, seam);
+        } else {
+            // Stays on the view's current layer: 4 after bend lines, else the outline layer.
+            RadialLine(ws, kColorYellow, PatternAngle(seam, ws.Solution.AngleA));
+        }
+    }
+
+    if (ws.Form.SideCutsCheckBox.checked && SideCutCheck(ws)) {
+        SideCutAngles(ws);
+        SideCuts(ws, outlines);
+    }
+}
+
+bool SideCutCheck(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    ConeDefinition& c = ws.Cone;
+    if (!f.SideCutsCheckBox.checked) return false;
+
+    const float topArc = ReadLengthEdit(ws, f.TopArcLengthEdit);
+    const float bottomArc = ReadLengthEdit(ws, f.BottomArcLengthEdit);
+    if (topArc > 0 || bottomArc > 0) {
+        float w = 0;
+        if (!f.TopArcLengthEdit.text.empty() && ArcLengthToWidth(topArc, c.TopDiameter, w)) {
+            c.TopCutWidth = w;
+            f.TopCutWidthEdit.text = FormatNumber(ws, FromInches(ws, w));
+        }
+        if (!f.BottomArcLengthEdit.text.empty() &&
+            ArcLengthToWidth(bottomArc, c.BottomDiameter, w)) {
+            c.BottomCutWidth = w;
+            f.BottomCutWidthEdit.text = FormatNumber(ws, FromInches(ws, w));
+        }
+    }
+
+    c.TopCutWidth = ReadLengthEdit(ws, f.TopCutWidthEdit);
+    c.BottomCutWidth = ReadLengthEdit(ws, f.BottomCutWidthEdit);
+    if (!(c.TopCutWidth > 0) || !(c.BottomCutWidth > 0)) return false;
+    if (c.TopCutWidth < c.TopDiameter && c.BottomCutWidth < c.BottomDiameter) return true;
+    SetStatus(ws, "Side Cut Width is Too Big");
+    return false;
+}
+
+void SideCutAngles(Workspace& ws)
+{
+    ws.Solution.TopCutAngle = CutAngle(ws.Cone.TopCutWidth, ws.Cone.TopDiameter);
+    ws.Solution.BottomCutAngle = CutAngle(ws.Cone.BottomCutWidth, ws.Cone.BottomDiameter);
+}
+
+void RadialLine(Workspace& ws, TAlphaColor colour, float angle)
+{
+    float x1, y1, x2, y2;
+    PolarPointF(angle, ws.Solution.SmallRadius, x1, y1);
+    PolarPointF(angle, ws.Solution.LargeRadius, x2, y2);
+    DrawPatternLine(ws, colour, 1, x1, y1, x2, y2);
+}
+
+void OutlineLine(Workspace& ws, const PatternOutlines& outlines, int kind, float planAngle)
+{
+    const size_t count = outlines.Top.size();
+    if (count == 0 || outlines.Bottom.size() != count || !std::isfinite(planAngle)) return;
+    // Outlines of another division count than 360 are indexed by the same plan angle.
+    const float turn = planAngle / 360.0f;
+    const double index = std::fmod(std::round(static_cast<double>(turn) * count), count);
+    const size_t k = static_cast<size_t>(index < 0 ? index + count : index) % count;
+
+    TSettings& st = ws.CadDraw1.CadSettings;
+    st.current_layer = kind == 1 ? kLayerBends : kLayerSeamCuts;
+    const TAlphaColor colour = kind == 1 ? kColorGreen : kind == 2 ? kColorYellow : kColorAqua;
+    const TDPoint& p = outlines.Top[k];
+    const TDPoint& q = outlines.Bottom[k];
+    DrawPatternLine(ws, colour, 1, p.x, p.y, q.x, q.y);
+}
+
+void DeleteLayer(Workspace& ws, int32_t layer)
+{
+    for (TElement& e : ws.CadDraw1.Items)
+        if (e.Layer == layer) e.Deleted = true;
+}
+
+void ConvertExportUnits(Workspace& ws, int view)
+{
+    const bool pattern = view != 2;
+    const UnitSystem units = CurrentUnitSystem(ws);
+    TCadDraw& cad = pattern ? ws.CadDraw1 : ws.CadDraw2;
+    for (TElement& e : cad.Items) {
+        const int32_t l = e.Layer;
+        const bool onLayer = pattern ? (l >= 1 && l <= 4) || l == 8 : l == 1 || l == 2;
+        if (!onLayer) continue;
+        int last = 0;
+        switch (e.Etype) {
+        case 1: last = pattern ? 3 : 0; break;
+        case 2: last = 6; break;
+        case 3: last = 4; break; // the angles stay
+        default: break;
+        }
+        for (int i = 1; i <= last; ++i) e.Coord[i] = ExportLength(units, e.Coord[i]);
+    }
+}
+
+void HideAnnotationLayers(Workspace& ws, int view)
+{
+    // The pattern's extents box (layer 8) is written with the pattern; the sheet's is not.
+    TSettings& st = (view == 2 ? ws.CadDraw2 : ws.CadDraw1).CadSettings;
+    const int last = view == 2 ? 8 : 7;
+    for (int l = 5; l <= last; ++l) st.visible_layer[l] = false;
+}
+
+void ShowAnnotationLayers(Workspace& ws, int view)
+{
+    TSettings& st = (view == 2 ? ws.CadDraw2 : ws.CadDraw1).CadSettings;
+    for (int l = 5; l <= 8; ++l) st.visible_layer[l] = true;
+}
+
+} // namespace frustik
