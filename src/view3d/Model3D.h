@@ -2,6 +2,10 @@
 // Building the 3D model of the part and placing its camera.
 #pragma once
 
+#include <vector>
+
+#include "view3d/PartModel3D.h"
+
 namespace frustik {
 
 class Workspace;
@@ -18,5 +22,13 @@ void SizeGridPlanes(Workspace& ws);
 void ClearModel3D(Workspace& ws);
 // Moves the top-rim marker back to X = 0, Z = 0 (Clear Data).
 void ResetTopRimMarker(Workspace& ws);
+
+// What the scene draws each frame besides the mesh: wire frame (square-to-round), axes,
+// rims, seam and side-cut lines.
+std::vector<ColouredLine3D> FrameLines(const Workspace& ws);
+// Left-button drag by (dx, dy) pixels turns the camera pivots.
+void DragCamera(Workspace& ws, float dx, float dy);
+// Mouse wheel step of s units moves the camera between its zoom limits.
+void WheelCamera(Workspace& ws, float s);
 
 } // namespace frustik

@@ -1,8 +1,11 @@
 # Tests of src/pattern.
 target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CylinderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModifiedConeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModifiedCylinderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternDrawTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternMarksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegularConeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetNestingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SquareToRoundTest.cpp
 )

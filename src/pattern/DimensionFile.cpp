@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dimension file: a plain-text listing of a developed pattern's coordinates.
+#include "pattern/DimensionFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "model/Units.h"
+#include "model/Workspace.h"
+
+namespace frustik {
+
+DimensionListing::DimensionListing(const Workspace& ws) : FWs(ws) {}
+
+void DimensionListing::Header()
+{
+    Line(FWs.State.PartName);
+    Line("Flat Pattern Coordinates");
+    Line(UnitName(FWs));
+    Line("***************");
+}
+
+std::string DimensionListing::Plain(float value) const
+{
+    char buf[64];
+    double v = value;
+    if (!std::isfinite(v))
+        v = 0;
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    // A value that rounds to zero is written without a sign; "-0.00" only confuses a reader.
+    if (s == "-0.00")
+        s = "0.00";
+    if (FWs.State.DecimalSeparator != '.')
+        for (char& c : s)
+            if (c == '.')
+                c = FWs.State.DecimalSeparator;
+    return s;
+}
+
+std::string DimensionListing::Length(float inches) const
+{
+    return Plain(FromInches(FWs, inches));
+}
+
+bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = ws.State.DimensionFilePath;
+    ws.State.DimensionFileRequested = false;
+    ws.State.DimensionFilePath.clear();
+
+    fs::path temp = target;
+    temp += ".tmp";
+    std::string reason;
+    if (target.empty()) {
+        reason = "no file name was given";
+    } else {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            reason = std::strerror(errno);
+        } else {
+            for (const auto& l : lines)
+                out << l << "\r\n";
+            out.flush();
+            if (!out)
+                reason = "the file could not be written completely";
+        }
+    }
+    if (reason.empty()) {
+        std::error_code ec;
+        fs::rename(temp, target, ec);
+        if (ec)
+            reason = ec.message();
+    }
+    if (reason.empty())
+        return true;
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    ws.ui.ShowMessageBox("Dimension File Not Written",
+                         fmt::format("Could not write {}: {}", target.string(), reason),
+                         mtWarningOk);
+    return false;
+}
+
+} // namespace frustik

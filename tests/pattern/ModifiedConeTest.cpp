@@ -1,0 +1,228 @@
+// Modified cone flat pattern: point counts, true lengths and angles, closure, marks, listing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestSupport.h"
+#include "model/Workspace.h"
+#include "pattern/Developers.h"
+#include "pattern/ModifiedDevelopers.h"
+
+namespace frustik {
+namespace {
+
+struct ModifiedConeFixture : ::testing::Test {
+    ScriptedUi ui;
+    Workspace ws{ui};
+
+    void Part(float d, float D, float H, float shift, float top, float bottom)
+    {
+        ws.Cone.TopDiameter = d;
+        ws.Cone.BottomDiameter = D;
+        ws.Cone.Height = H;
+        ws.Cone.TopShift = shift;
+        ws.Cone.TopAngle = top;
+        ws.Cone.BottomAngle = bottom;
+    }
+    std::vector<TElement> Lines(int layer) const
+    {
+        std::vector<TElement> out;
+        for (const auto& e : ws.CadDraw1.Items)
+            if (!e.Deleted && e.Etype == 2 && e.Layer == layer)
+                out.push_back(e);
+        return out;
+    }
+    static double Len(const TDPoint& a, const TDPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+    static double Len3(TPoint3D a, TPoint3D b)
+    {
+        return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
+    }
+};
+
+TEST_F(ModifiedConeFixture, PointCountFollowsMarksAndPrintMode)
+{
+    Part(5, 10, 8, 1, 0, 0);
+    const struct { const char* name; bool print, seam, bends, cuts; int n; } rows[] = {
+        {"plain", false, false, false, false, 40},
+        {"print", true, false, false, false, 100},
+        {"seam", false, true, false, false, 360},
+        {"bends", true, false, true, false, 360},
+        {"cuts", false, false, false, true, 360},
+    };
+    for (const auto& r : rows) {
+        ws.State.PrintMode = r.print;
+        ws.Form.SeamLineCheckBox.checked = r.seam;
+        ws.Cone.SeamAngle = r.seam ? 90 : 0;
+        ws.Form.BendLinesCheckBox.checked = r.bends;
+        ws.Form.BendSpinBox.value = r.bends ? 6 : 0;
+        ws.Form.SideCutsCheckBox.checked = r.cuts;
+        ws.Form.TopCutWidthEdit.text = std::string(r.cuts ? "2" : "");
+        ws.Form.BottomCutWidthEdit.text = std::string(r.cuts ? "2" : "");
+        DevelopModifiedCone(ws);
+        EXPECT_EQ(ws.State.CircleDivisions, r.n) << r.name;
+        // Each edge has n segments (n - 1 plus the closing one) and two straight edges join them.
+        EXPECT_EQ(Lines(1).size(), 2u * r.n + 2) << r.name;
+    }
+}
+
+// Every developed triangle keeps the true lengths of the part, and both straight edges are
+// the seam generator: the pattern closes on itself.
+TEST_F(ModifiedConeFixture, ObliqueTiltedConeDevelopsTrueLengths)
+{
+    const struct { float d, D, H, shift, top, bottom; } rows[] = {
+        {6, 12, 10, 2, 20, -10}, {5, 10, 8, 0, 20, 0}, {8, 20, 6, -3, -15, 12}, {0, 10, 8, 1, 10, 0},
+    };
+    for (const auto& r : rows) {
+        Part(r.d, r.D, r.H, r.shift, r.top, r.bottom);
+        const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, 360);
+        ASSERT_TRUE(e.ok);
+        for (const auto* pair : {&e.top, &e.bottom}) {
+            const auto& rim = pair == &e.top ? e.topRim : e.bottomRim;
+            const auto& pts = pair->outline;
+            for (size_t i = 0; i < 360; ++i) {
+                const TDPoint next = i + 1 < 360 ? pts[i + 1] : pair->last;
+                const TPoint3D rimNext = rim[(i + 1) % 360];
+                EXPECT_NEAR(Len(pts[i], next), Len3(rim[i], rimNext), 2e-5 * (1 + r.D)) << i;
+                EXPECT_NEAR(Len({0, 0, 0}, pts[i]), Len3(e.apex, rim[i]), 2e-5 * r.D) << i;
+            }
+        }
+        const double seam = Len3(e.topRim[0], e.bottomRim[0]);
+        EXPECT_NEAR(Len(e.top.first, e.bottom.first), seam, 1e-4);
+        EXPECT_NEAR(Len(e.top.last, e.bottom.last), seam, 1e-4);
+        if (r.d > 0) { // a pointed top has no angle to turn through
+            EXPECT_NEAR(e.top.theta.back(), e.bottom.theta.back(), 1e-3);
+        }
+    }
+}
+
+TEST_F(ModifiedConeFixture, RightConeGivesTheRegularSector)
+{
+    Part(5, 10, 8, 0, 0, 0);
+    // Full cone: apex 16 above the bottom, slant 16.763; sector 360 x 5 / 16.763 degrees.
+    const double slant = std::hypot(16.0, 5.0);
+    ws.State.PrintMode = 1;
+    for (int n : {40, 360}) {
+        const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, n);
+        ASSERT_TRUE(e.ok);
+        // The developed polygon's angle: n chords of the rim seen from the apex.
+        const double chordAngle = 2 * std::asin(5 * std::sin(M_PI / n) / slant) * 180 / M_PI;
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(e.bottom.theta[i] - e.bottom.theta[i - 1], chordAngle, 1e-3) << i;
+        EXPECT_NEAR(e.bottom.theta[n], n * chordAngle, 2e-3 * n / 40);
+    }
+    EXPECT_NEAR(DevelopModifiedConeEdges(ws, 360).bottom.theta[360], 360 * 5 / slant, 0.01);
+    DevelopModifiedCone(ws);
+    EXPECT_NEAR(ws.Solution.AngleA, 360 * 5 / slant, 0.1);
+}
+
+TEST_F(ModifiedConeFixture, PrintStartsOnPlusXAndScreenIsShiftedToTheOrigin)
+{
+    Part(6, 12, 10, 2, 20, -10);
+    ws.State.PrintMode = 1;
+    DevelopModifiedCone(ws);
+    const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, 100);
+    EXPECT_FLOAT_EQ(e.top.first.y, 0);
+    bool seamOnAxis = false;
+    for (const auto& l : Lines(1))
+        seamOnAxis = seamOnAxis || (l.Coord[2] == 0 && l.Coord[5] == 0 && l.Coord[1] > 0);
+    EXPECT_TRUE(seamOnAxis);
+
+    ws.State.PrintMode = 0;
+    DevelopModifiedCone(ws);
+    double minX = 1e9, minY = 1e9;
+    for (const auto& l : Lines(1)) {
+        minX = std::min({minX, l.Coord[1], l.Coord[4]});
+        minY = std::min({minY, l.Coord[2], l.Coord[5]});
+    }
+    EXPECT_NEAR(minX, 0, 1e-9);
+    EXPECT_NEAR(minY, 0, 1e-9);
+}
+
+TEST_F(ModifiedConeFixture, SeamAndSideCutsJoinTheirOutlinePoints)
+{
+    Part(10, 16, 8, 1.5f, 12, 0);
+    ws.State.PrintMode = 1; // no screen rotation, so outline points compare directly
+    ws.Form.SeamLineCheckBox.checked = true;
+    ws.Form.SeamSpinBox.value = 90;
+    ws.Cone.SeamAngle = 90;
+    ws.Form.SideCutsCheckBox.checked = true;
+    ws.Form.TopCutWidthEdit.text = std::string("2");
+    ws.Form.BottomCutWidthEdit.text = std::string("2");
+    DevelopModifiedCone(ws);
+    const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, 360);
+    const auto marks = Lines(3);
+    ASSERT_EQ(marks.size(), 3u); // seam, two side cuts
+    const int expected[3] = {90, 168, 192};
+    for (int m = 0; m < 3; ++m) {
+        const TDPoint p = e.top.outline[expected[m]], q = e.bottom.outline[expected[m]];
+        EXPECT_NEAR(marks[m].Coord[1], p.x, 1e-4) << expected[m];
+        EXPECT_NEAR(marks[m].Coord[2], p.y, 1e-4) << expected[m];
+        EXPECT_NEAR(marks[m].Coord[4], q.x, 1e-4) << expected[m];
+        EXPECT_NEAR(marks[m].Coord[5], q.y, 1e-4) << expected[m];
+    }
+}
+
+TEST_F(ModifiedConeFixture, OverlapLinesLieOutsideBothStraightEdges)
+{
+    Part(6, 12, 10, 2, 20, 0);
+    ws.State.PrintMode = 1;
+    ws.Cone.HalfOverlap = 0.5f;
+    DevelopModifiedCone(ws);
+    const auto ov = Lines(2);
+    ASSERT_EQ(ov.size(), 2u);
+    const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, 100);
+    // The first edge lies on +X; its overlap is 0.5 below it, outside the pattern.
+    EXPECT_NEAR(ov[0].Coord[2], -0.5, 1e-5);
+    EXPECT_NEAR(ov[0].Coord[5], -0.5, 1e-5);
+    // The closing edge's overlap is 0.5 away on the side away from the pattern.
+    const double a = std::atan2(e.top.last.y, e.top.last.x);
+    const double offset = -ov[1].Coord[1] * std::sin(a) + ov[1].Coord[2] * std::cos(a);
+    EXPECT_NEAR(offset, 0.5, 1e-4);
+}
+
+TEST_F(ModifiedConeFixture, PartsWithoutAnApexAreRefusedWithAMessage)
+{
+    const struct { float d, D, H, shift, top, bottom; } rows[] = {
+        {10, 10, 8, 2, 10, 0}, {5, 10, 0, 1, 0, 0}, {5, 10, 8, 1, 89.99f, 0},
+        {5, 10, 8, 1, 0, -89.99f}, {5, 10, 8, 1, 300, 0},
+    };
+    for (const auto& r : rows) {
+        ui.messages.clear();
+        Part(r.d, r.D, r.H, r.shift, r.top, r.bottom);
+        DevelopModifiedCone(ws);
+        for (const auto& el : ws.CadDraw1.Items)
+            for (int k = 1; k <= 6; ++k)
+                EXPECT_TRUE(std::isfinite(el.Coord[k]));
+        if (r.D == r.d || r.H == 0) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].title, "This part cannot be developed");
+        }
+    }
+}
+
+TEST_F(ModifiedConeFixture, DimensionFileListsTheOpenedEdgesLineForLine)
+{
+    test::TempDir dir;
+    Part(6, 12, 10, 2, 20, -10);
+    ws.State.PartName = "Oblique hood";
+    ws.Solution.AngleA = 123.5f; // left by the previous calculation
+    ws.State.DimensionFileRequested = true;
+    ws.State.DimensionFilePath = (dir / "hood.txt").string();
+    DevelopModifiedCone(ws);
+    EXPECT_FALSE(ws.State.DimensionFileRequested);
+    const std::string text = test::ReadFileBytes(dir / "hood.txt");
+    EXPECT_TRUE(test::MatchesGolden("modified_cone_listing.txt", text));
+    EXPECT_NE(text.find("end angle=123.50 deg"), std::string::npos);
+
+    // A folder that does not exist: a message, no file, the request consumed.
+    ws.State.DimensionFileRequested = true;
+    ws.State.DimensionFilePath = (dir / "missing" / "x.txt").string();
+    DevelopModifiedCone(ws);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Dimension File Not Written");
+    EXPECT_FALSE(ws.State.DimensionFileRequested);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+} // namespace
+} // namespace frustik
