@@ -151,13 +151,13 @@ private:
     double Unit(float inches) const { return FromInches(FUnits, inches); }
     TElement& Add(int etype)
     {
-        TElement e;
+        const int32_t index = etype == 2 ? FDraw.MakeLine(0, 0, 0, 1, 0, 0) : FDraw.MakePoint(0, 0, 0);
+        TElement& e = FDraw.Items[index];
         e.Etype = etype;
         e.LineColor = FColor;
         e.Layer = FDraw.CadSettings.current_layer;
         e.linetype = FDraw.CadSettings.current_linetype;
-        FDraw.Items.push_back(e);
-        return FDraw.Items.back();
+        return e;
     }
 
     UnitSystem FUnits;

@@ -35,7 +35,8 @@ std::vector<double> Coordinates(const TCadDraw& draw)
     std::vector<double> v;
     for (const TElement& e : draw.Items)
         if (e.Layer < 5 || e.Layer > 7)
-            v.insert(v.end(), e.Coord + 1, e.Coord + 7);
+            for (int i = 1; i <= 6; ++i)
+                v.push_back(e.Coord[i]);
     return v;
 }
 

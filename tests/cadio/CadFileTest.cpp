@@ -60,7 +60,8 @@ TEST(CadFile, AFailedSaveLeavesThePreviousFileAsItWas)
     const std::string before = test::ReadFileBytes(path);
 
     for (int cadType : {1, 2, 3}) {
-        TCadDraw bad = good;
+        TCadDraw bad;
+        AddElement(bad, 2, 1, test::kRed, 0, 0, 0, 1, 0, 0);
         AddElement(bad, 2, 1, test::kRed, 0, 0, 0, std::numeric_limits<double>::infinity(), 0, 0);
         bad.CadSettings.cad_type = cadType;
         std::string error;

@@ -9,18 +9,25 @@ namespace frustik::test {
 TElement& AddElement(TCadDraw& draw, int etype, int layer, TAlphaColor color, double c1,
                      double c2, double c3, double c4, double c5, double c6)
 {
-    TElement e;
+    // Through the store's own Make calls, then the fields set as the test needs them.
+    int32_t index = 0;
+    switch (etype) {
+    case 2: index = draw.MakeLine(c1, c2, c3, c4, c5, c6); break;
+    case 3: case 4: index = draw.MakeArc(1, c1, c2, c3, c4, c5, c6); break;
+    case 5: index = draw.MakeText(c1, c2, ""); break;
+    case 13: index = draw.MakeRectangle(c1, c2, c4, c5, color, color); break;
+    default: index = draw.MakePoint(c1, c2, c3); break;
+    }
+    TElement& e = draw.Items[index];
     e.Etype = etype;
     e.Layer = layer;
     e.LineColor = color;
-    e.Coord[1] = c1;
-    e.Coord[2] = c2;
-    e.Coord[3] = c3;
-    e.Coord[4] = c4;
-    e.Coord[5] = c5;
-    e.Coord[6] = c6;
-    draw.Items.push_back(e);
-    return draw.Items.back();
+    e.linetype = 0;
+    e.view = 1;
+    const double c[6] = {c1, c2, c3, c4, c5, c6};
+    for (int i = 0; i < 6; ++i)
+        e.Coord[i + 1] = c[i];
+    return e;
 }
 
 namespace {

@@ -266,18 +266,22 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
     const std::string w = what;
     if (w == "flat") {
         if (expected) {
-            TCadDraw copy = ws.CadDraw1;
+            auto& shown = ws.CadDraw1.CadSettings.visible_layer;
+            const auto before = shown;
             for (int l = 5; l <= 7; ++l)
-                copy.CadSettings.visible_layer[static_cast<size_t>(l)] = false;
-            *expected = Expected(copy);
+                shown[static_cast<size_t>(l)] = false;
+            *expected = Expected(ws.CadDraw1);
+            shown = before;
         }
         ok = SaveFlatCad(ws, path.string());
     } else if (w == "sheet") {
         if (expected) {
-            TCadDraw copy = ws.CadDraw2;
+            auto& shown = ws.CadDraw2.CadSettings.visible_layer;
+            const auto before = shown;
             for (int l = 5; l <= 8; ++l)
-                copy.CadSettings.visible_layer[static_cast<size_t>(l)] = false;
-            *expected = Expected(copy);
+                shown[static_cast<size_t>(l)] = false;
+            *expected = Expected(ws.CadDraw2);
+            shown = before;
         }
         ok = SaveSheetCad(ws, path.string());
     } else {
