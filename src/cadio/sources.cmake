@@ -1,3 +1,8 @@
 # Sources of src/cadio.
 target_sources(frustik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CadFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadNumber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CdlWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DxfWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IgesWriter.cpp
 )

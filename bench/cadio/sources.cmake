@@ -1,0 +1,4 @@
+# Benchmarks of src/cadio.
+target_sources(frustik_bench PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CadWritersBench.cpp
+)

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The CAD save commands: choose the file, convert to the user's unit, write, recalculate.
+#include "view3d/CadExport.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "cadio/CadFile.h"
+#include "model/Driver.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "pattern/Developers.h"
+#include "pattern/PatternMarks.h"
+#include "view3d/Model3D.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr TAlphaColor kLime = 0xFF00FF00u;
+constexpr TAlphaColor kAqua = 0xFF00FFFFu;
+constexpr double kDegPerRad = 57.2957795131;
+
+std::string DefaultCadPath(const Workspace& ws)
+{
+    return ws.State.DataFolder + std::filesystem::path(ws.State.PartName).stem().string();
+}
+
+std::string AskCadFile(Workspace& ws, const char* title, const char* description)
+{
+    return ws.ui.AskSaveFileName(title, description, "dxf,cdl,igs", true, DefaultCadPath(ws));
+}
+
+// Sets the format from the extension and, for IGES, the unit its header names.
+void ChooseCadType(Workspace& ws, TCadDraw& draw, const std::string& path)
+{
+    draw.CadSettings.cad_type = CadTypeForFileName(path);
+    if (draw.CadSettings.cad_type == kCadTypeIges)
+        SetNumberUnit(draw.CadSettings, static_cast<int>(CurrentUnitSystem(ws)));
+}
+
+bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path)
+{
+    std::string error;
+    if (SaveToFile(draw, path, &error))
+        return true;
+    ws.ui.ShowMessageBox("CAD File Not Saved", error, mtWarningOk);
+    return false;
+}
+
+// Flat pattern (view 1) or sheet (view 2): in file units only while the file is written.
+bool SavePlainFlatCad(Workspace& ws, int view, const std::string& path)
+{
+    TCadDraw& draw = view == 2 ? ws.CadDraw2 : ws.CadDraw1;
+    ConvertExportUnits(ws, view);
+    ChooseCadType(ws, draw, path);
+    HideAnnotationLayers(ws, view);
+    const bool ok = WriteOrReport(ws, draw, path);
+    ShowAnnotationLayers(ws, view);
+    return ok;
+}
+
+// A modified part is developed again with finer divisions for the file.
+bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
+{
+    bool developed = true;
+    ws.State.CircleDivisions = 150;
+    try {
+        if (ws.Solution.IsCylinder) {
+            const ConeModifierSet mods = ConeModifiers(ws);
+            if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
+                DevelopModifiedCylinder(ws); // with its seam, bend and side-cut marks
+            } else if (!(mods & (cmTopEllipse | cmBottomEllipse))) {
+                ws.CadDraw1.Clear();
+                DevelopCylinder(ws);
+            }
+            // Elliptic ends alone: the drawing of the last calculation is written.
+        } else {
+            DevelopModifiedCone(ws);
+        }
+    } catch (const std::exception& e) {
+        developed = false;
+        ws.ui.ShowMessageBox("CAD File Not Saved", e.what(), mtWarningOk);
+    }
+    ws.State.CircleDivisions = 40;
+    if (!developed)
+        return false;
+
+    TCadDraw& draw = ws.CadDraw1;
+    draw.CadSettings.CurrentColor = kLime;
+    ConvertExportUnits(ws, 1);
+    ChooseCadType(ws, draw, path);
+    HideAnnotationLayers(ws, 1);
+    const bool ok = WriteOrReport(ws, draw, path);
+    ShowAnnotationLayers(ws, 1);
+    return ok;
+}
+
+// The pattern goes back to inches by calculating again, whether or not the file was written.
+void RestoreDrawings(Workspace& ws, bool modified)
+{
+    if (modified) {
+        ws.CadDraw1.Clear();
+        ws.Form.RegularDataDisplay.visible = false;
+    }
+    Calculate(ws);
+}
+
+class WireModel {
+public:
+    WireModel(Workspace& ws, TCadDraw& draw)
+        : FUnits(CurrentUnitSystem(ws)), FDraw(draw), FColor(kLime)
+    {
+    }
+    void SetColor(TAlphaColor color) { FColor = color; }
+
+    // Scene points (y down) become CAD points (x, z, -y): the CAD z axis is the height.
+    void Line(const TPoint3D& a, const TPoint3D& b) { Line(a.x, a.z, -a.y, b.x, b.z, -b.y); }
+    void Line(float x1, float y1, float z1, float x2, float y2, float z2)
+    {
+        TElement& e = Add(2);
+        const float c[6] = {x1, y1, z1, x2, y2, z2};
+        for (int i = 0; i < 6; ++i)
+            e.Coord[i + 1] = Unit(c[i]);
+    }
+    void Point(float x, float y, float z)
+    {
+        TElement& e = Add(1);
+        e.Coord[1] = Unit(x);
+        e.Coord[2] = Unit(y);
+        e.Coord[3] = Unit(z);
+    }
+    void Rims(const RimPair& rims)
+    {
+        const size_t n = std::min(rims.top.size(), rims.bottom.size());
+        for (size_t i = 0; i < n; ++i) {
+            if (i > 0) {
+                Line(rims.top[i - 1], rims.top[i]);
+                Line(rims.bottom[i - 1], rims.bottom[i]);
+            }
+            Line(rims.top[i], rims.bottom[i]);
+        }
+        if (n > 0) {
+            Line(rims.top[n - 1], rims.top[0]);
+            Line(rims.bottom[n - 1], rims.bottom[0]);
+        }
+    }
+
+private:
+    // Lengths go to the user's unit in single precision, like every length of the model.
+    double Unit(float inches) const { return FromInches(FUnits, inches); }
+    TElement& Add(int etype)
+    {
+        const int32_t index = etype == 2 ? FDraw.MakeLine(0, 0, 0, 1, 0, 0) : FDraw.MakePoint(0, 0, 0);
+        TElement& e = FDraw.Items[index];
+        e.Etype = etype;
+        e.LineColor = FColor;
+        e.Layer = FDraw.CadSettings.current_layer;
+        e.linetype = FDraw.CadSettings.current_linetype;
+        return e;
+    }
+
+    UnitSystem FUnits;
+    TCadDraw& FDraw;
+    TAlphaColor FColor;
+};
+
+} // namespace
+
+void Build3DWireModel(Workspace& ws, TCadDraw& draw)
+{
+    WireModel wire(ws, draw);
+    const ConeDefinition& c = ws.Cone;
+    if (IsSquareTab(ws)) {
+        SquareRimInputs in;
+        in.bendsPerCorner = c.BendsPerCorner;
+        in.H = c.SquareHeight;
+        in.d = c.SquareTopDiameter;
+        in.W = c.SquareWidth;
+        in.L = c.SquareLength;
+        in.sx = c.SquareTopXShift;
+        in.sz = c.SquareTopYShift;
+        in.topAngle = c.SquareTopAngle;
+        wire.Rims(SquareModelRims(in));
+        wire.Point(0, 0, 0);
+        wire.Point(c.SquareTopXShift, c.SquareTopYShift, c.SquareHeight);
+        return;
+    }
+    ConeRimInputs in;
+    const int n = ws.State.CircleDivisions;
+    in.n = n < 3 || n > 3600 ? 40 : n;
+    in.H = c.Height;
+    in.d = c.TopDiameter;
+    in.D = c.BottomDiameter;
+    in.sx = c.TopShift;
+    in.topAngle = c.TopAngle;
+    in.bottomAngle = c.BottomAngle;
+    in.topEllipseWidth = c.TopEllipseWidth;
+    in.bottomEllipseWidth = c.BottomEllipseWidth;
+    in.isCylinder = ws.Solution.IsCylinder != 0;
+    wire.Rims(ConeModelRims(in));
+    wire.Point(0, 0, 0);
+    wire.Point(c.TopShift, 0, c.Height);
+    if (SideCutCheck(ws)) {
+        SideCutAngles(ws);
+        const float t = static_cast<float>(ws.Solution.TopCutAngle / kDegPerRad);
+        const float b = static_cast<float>(ws.Solution.BottomCutAngle / kDegPerRad);
+        const float rt = c.TopDiameter / 2, rb = c.BottomDiameter / 2;
+        const float x1 = c.TopShift + rt * std::cos(t), y1 = rt * std::sin(t);
+        const float x2 = rb * std::cos(b), y2 = rb * std::sin(b);
+        wire.SetColor(kAqua);
+        wire.Line(x1, y1, c.Height, x2, y2, 0);
+        wire.Line(x1, -y1, c.Height, x2, -y2, 0);
+    }
+}
+
+bool Save3DCad(Workspace& ws, const std::string& path)
+{
+    TCadDraw draw; // never shown
+    draw.CadSettings.CurrentColor = kLime;
+    Build3DWireModel(ws, draw);
+    ChooseCadType(ws, draw, path);
+    return WriteOrReport(ws, draw, path);
+}
+
+bool SaveFlatCad(Workspace& ws, const std::string& path)
+{
+    const bool modified = !IsSquareTab(ws) && IsModified(ws);
+    const bool ok = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
+    RestoreDrawings(ws, modified);
+    return ok;
+}
+
+bool SaveSheetCad(Workspace& ws, const std::string& path)
+{
+    const bool ok = SavePlainFlatCad(ws, 2, path);
+    RestoreDrawings(ws, false);
+    return ok;
+}
+
+void MenuSave3DCADClick(Workspace& ws)
+{
+    const std::string path = AskCadFile(ws, "Save 3D CAD", "3D CAD");
+    if (!path.empty())
+        Save3DCad(ws, path);
+}
+
+void MenuSaveFlatCADClick(Workspace& ws)
+{
+    const bool modified = !IsSquareTab(ws) && IsModified(ws);
+    const std::string path = modified ? AskCadFile(ws, "Save Flat CAD", "2D Cad")
+                                      : AskCadFile(ws, "Save 2D CAD", "CAD");
+    if (!path.empty())
+        SaveFlatCad(ws, path);
+}
+
+void SaveCADSheetClick(Workspace& ws)
+{
+    const std::string path = AskCadFile(ws, "Save 2D CAD", "CAD");
+    if (!path.empty())
+        SaveSheetCad(ws, path);
+}
+
+} // namespace frustik
