@@ -27,20 +27,14 @@ double Coordinate(int64_t i, int64_t k)
 
 const TCadDraw& MillionLines()
 {
-    static const TCadDraw draw = [] {
-        TCadDraw d;
-        d.Items.reserve(kLines);
-        for (int i = 0; i < kLines; ++i) {
-            TElement e;
-            e.Etype = 2;
-            e.Layer = 1;
-            e.LineColor = 0xFF00FF00u;
-            for (int k = 1; k <= 6; ++k)
-                e.Coord[k] = k == 3 || k == 6 ? 0.0 : Coordinate(i, k);
-            d.Items.push_back(e);
-        }
-        return d;
-    }();
+    static TCadDraw draw;
+    if (draw.Count() == 0) {
+        draw.Elements.Reserve(kLines);
+        draw.CadSettings.current_layer = 1;
+        draw.CadSettings.CurrentColor = 0xFF00FF00u;
+        for (int i = 0; i < kLines; ++i)
+            draw.MakeLine(Coordinate(i, 1), Coordinate(i, 2), 0, Coordinate(i, 4), Coordinate(i, 5), 0);
+    }
     return draw;
 }
 

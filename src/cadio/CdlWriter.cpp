@@ -110,7 +110,7 @@ void WriteCDL(std::ostream& out, const TCadDraw& draw, const CdlViewPlanes& view
         sink.EndLine();
     }
     const TSettings& settings = draw.CadSettings;
-    for (const TElement& e : draw.Items) {
+    for (const TElement& e : draw.Elements) {
         if (!IsWrittenElement(e, settings) || e.Etype < 1 || e.Etype > 4)
             continue;
         std::string& t = sink.Text();

@@ -50,7 +50,7 @@ void WriteDXF(std::ostream& out, const TCadDraw& draw)
     // and existing files have always looked like this.
     sink.Line("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0");
     const TSettings& settings = draw.CadSettings;
-    for (const TElement& e : draw.Items) {
+    for (const TElement& e : draw.Elements) {
         if (!IsWrittenElement(e, settings))
             continue;
         const char* name = nullptr;

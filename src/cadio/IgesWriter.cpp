@@ -140,7 +140,7 @@ void WriteIGES(std::ostream& out, const TCadDraw& draw, const std::string& fileN
     int q = 2;
     std::string record;
     const TSettings& settings = draw.CadSettings;
-    for (const TElement& e : draw.Items) {
+    for (const TElement& e : draw.Elements) {
         // Deleted elements stay out as in the other formats: the developers copy and delete
         // when they rotate, and a reader would otherwise get both copies.
         if (!IsWrittenElement(e, settings))

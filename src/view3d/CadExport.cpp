@@ -152,7 +152,7 @@ private:
     TElement& Add(int etype)
     {
         const int32_t index = etype == 2 ? FDraw.MakeLine(0, 0, 0, 1, 0, 0) : FDraw.MakePoint(0, 0, 0);
-        TElement& e = FDraw.Items[index];
+        TElement& e = FDraw.Elements[index];
         e.Etype = etype;
         e.LineColor = FColor;
         e.Layer = FDraw.CadSettings.current_layer;

@@ -33,7 +33,7 @@ void TypeCone(Workspace& ws, UnitSystem units)
 std::vector<double> Coordinates(const TCadDraw& draw)
 {
     std::vector<double> v;
-    for (const TElement& e : draw.Items)
+    for (const TElement& e : draw.Elements)
         if (e.Layer < 5 || e.Layer > 7)
             for (int i = 1; i <= 6; ++i)
                 v.push_back(e.Coord[i]);
@@ -156,7 +156,7 @@ TEST(CadExport, WireModelHoldsRimsGeneratorsPointsAndSideCuts)
         Build3DWireModel(ws, draw);
         int lines = 0, points = 0;
         double maxZ = 0;
-        for (const TElement& e : draw.Items) {
+        for (const TElement& e : draw.Elements) {
             lines += e.Etype == 2;
             points += e.Etype == 1;
             if (e.Etype == 2)
@@ -165,7 +165,7 @@ TEST(CadExport, WireModelHoldsRimsGeneratorsPointsAndSideCuts)
         EXPECT_EQ(lines, r.lines);
         EXPECT_EQ(points, 2);
         EXPECT_NEAR(maxZ, 8.0, 1e-5) << "the CAD z axis is the height";
-        EXPECT_EQ(draw.Items.back().LineColor, r.sideCuts ? 0xFF00FFFFu : 0xFF00FF00u);
+        EXPECT_EQ(draw.Elements[draw.Elements.Count() - 1].LineColor, r.sideCuts ? 0xFF00FFFFu : 0xFF00FF00u);
     }
 }
 

@@ -10,6 +10,7 @@ TElement& AddElement(TCadDraw& draw, int etype, int layer, TAlphaColor color, do
                      double c2, double c3, double c4, double c5, double c6)
 {
     // Through the store's own Make calls, then the fields set as the test needs them.
+    const int32_t before = draw.Count();
     int32_t index = 0;
     switch (etype) {
     case 2: index = draw.MakeLine(c1, c2, c3, c4, c5, c6); break;
@@ -18,7 +19,9 @@ TElement& AddElement(TCadDraw& draw, int etype, int layer, TAlphaColor color, do
     case 13: index = draw.MakeRectangle(c1, c2, c4, c5, color, color); break;
     default: index = draw.MakePoint(c1, c2, c3); break;
     }
-    TElement& e = draw.Items[index];
+    // The store refuses what no Make call may add (a NaN, say); the writers must still meet
+    // such an element, so it is appended directly.
+    TElement& e = draw.Count() > before ? draw.Elements[index] : draw.Elements.Add();
     e.Etype = etype;
     e.Layer = layer;
     e.LineColor = color;

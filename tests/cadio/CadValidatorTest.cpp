@@ -203,11 +203,11 @@ Summary Expected(const TCadDraw& draw)
         s.box.maxX = std::max(s.box.maxX, x);
         s.box.maxY = std::max(s.box.maxY, y);
     };
-    for (const TElement& e : draw.Items) {
+    for (const TElement& e : draw.Elements) {
         const size_t layer = static_cast<size_t>(e.Layer);
         if (e.Deleted || (layer < 255 && !draw.CadSettings.visible_layer[layer]))
             continue;
-        const double* c = e.Coord;
+        const TCoords& c = e.Coord;
         switch (e.Etype) {
         case 1: ++s.counts["POINT"]; grow(c[1], c[2]); break;
         case 2: ++s.counts["LINE"]; grow(c[1], c[2]); grow(c[4], c[5]); break;
