@@ -42,7 +42,7 @@ std::string SettingsFilePath(const Workspace& ws)
     return ws.State.DataFolder + "Frustik.ini";
 }
 
-void ReadSettings(Workspace& ws)
+void ReadSettings(Workspace& ws, bool startupLoad)
 {
     FormState& f = ws.Form;
     const auto file = ReadSmallFile(SettingsFilePath(ws));
@@ -59,7 +59,7 @@ void ReadSettings(Workspace& ws)
         f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
         ShowSettingsBands(ws);
-        if (LoadLastFile(ws))
+        if (startupLoad && LoadLastFile(ws))
             LoadLastDefinition(ws, coneFile);
     }
     ws.State.Updating = 0;

@@ -8,8 +8,9 @@
 
 namespace frustik {
 
-// Reads the settings file of the data folder into the dialog's controls (start-up).
-void ReadSettings(Workspace& ws);
+// Reads the settings file of the data folder into the dialog's controls (start-up), then
+// loads the last definition when the settings ask for it and startupLoad allows it.
+void ReadSettings(Workspace& ws, bool startupLoad = true);
 // Writes the dialog's controls into the settings file ("OK" and closing the program).
 bool WriteSettings(Workspace& ws);
 // The settings file: DataFolder + "Frustik.ini".

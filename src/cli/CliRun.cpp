@@ -3,7 +3,6 @@
 // command does and writes what the menu commands write, answering dialogs as a user who agrees.
 #include "CliRun.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "ModelJson.h"
+#include "app/DataFolder.h"
 #include "app/MainUnit.h"
 #include "app/SettingsUnit.h"
 #include "app/Ui.h"
@@ -222,16 +222,17 @@ void PrintPanel(Workspace& ws, std::ostream& out)
 
 // The main window's start-up without a window: tags, cleared data, the user's settings
 // (but never the last file: a script says what it loads).
-void CliStartUp(Workspace& ws)
+void CliStartUp(Workspace& ws, std::ostream& err)
 {
     if (ws.State.DataFolder.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        std::string base = (xdg && *xdg) ? xdg : std::string(home ? home : ".") + "/.local/share";
-        ws.State.DataFolder = base + "/Ostrel/Frustik/";
+        const DataFolderChoice data = PrepareDataFolder(SystemEnvironment());
+        ws.State.DataFolder = data.Folder;
+        if (!data.Problem.empty())
+            err << "frustik-cli: " << data.Problem << "\n";
     }
-    AssignFieldTags(ws);
     ClearData(ws);
+    AssignFieldTags(ws);
+    ReadSettings(ws, false);
 }
 
 // The Calculate command (F2), keeping the driver's result code.
@@ -294,7 +295,7 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err)
             d += '/';
         ws.State.DataFolder = d;
     }
-    CliStartUp(ws);
+    CliStartUp(ws, err);
 
     if (!file.empty()) {
         std::ifstream probe(file, std::ios::binary);

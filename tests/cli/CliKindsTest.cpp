@@ -1,0 +1,171 @@
+// frustik-cli end to end: every part kind from typed texts to its panel, and every output
+// written as its menu command writes it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "TestSupport.h"
+
+namespace frustik {
+namespace {
+
+using test::TempDir;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+CliRun Cli(const TempDir& dir, const std::vector<std::string>& args)
+{
+    std::string cmd = "'" FRUSTIK_CLI_PATH "' --data-dir '";
+    cmd.append((dir / "data").string()).append("'");
+    for (const auto& a : args)
+        cmd.append(" '").append(a).append("'");
+    cmd.append(" 2>/dev/null");
+    CliRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return r;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        r.out.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return r;
+}
+
+std::vector<std::string> Typed(std::initializer_list<std::pair<const char*, const char*>> fields)
+{
+    std::vector<std::string> args;
+    for (const auto& [k, v] : fields) {
+        args.push_back("--set");
+        args.push_back(std::string(k) + "=" + v);
+    }
+    return args;
+}
+
+TEST(CliKinds, EachPartKindCalculatesToItsPanel)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* kind;
+        const char* title;
+        const char* widthX;
+    } rows[] = {
+        {"worked cone", Typed({{"ConeTopDiameter", "5"}, {"ConeBottomDiameter", "10"}, {"ConeHeight", "8"}}),
+         "RegularCone", "Regular Cone Dimensions", "27.016"},
+        {"cylinder", Typed({{"ConeTopDiameter", "10"}, {"ConeBottomDiameter", "10"}, {"ConeHeight", "20"}}),
+         "Cylinder", "Cylinder Dimensions", "31.4159"},
+        {"shifted top", Typed({{"ConeTopDiameter", "5"}, {"ConeBottomDiameter", "10"}, {"ConeHeight", "8"},
+                               {"ConeTopXShift", "1"}}),
+         "ModifiedCone", "Modified Cone Dimensions", nullptr},
+        {"tilted pipe", Typed({{"ConeTopDiameter", "10"}, {"ConeBottomDiameter", "10"}, {"ConeHeight", "10"},
+                               {"ConeTopAngle", "20"}}),
+         "ModifiedCylinder", "Cylinder Dimensions", nullptr},
+        {"square to round", Typed({{"TabControl2", "1"}, {"SquareWidth", "10"}, {"SquareHeight", "6"},
+                                   {"SquareTopDiameter", "5"}}),
+         "SquareToRound", "Square to Round Dimensions", nullptr},
+    };
+    TempDir dir;
+    for (const auto& r : rows) {
+        auto args = r.args;
+        args.push_back("--json");
+        const CliRun run = Cli(dir, args);
+        ASSERT_EQ(run.status, 0) << r.name << "\n" << run.out;
+        const auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["code"], 0) << r.name;
+        EXPECT_EQ(j["kind"], r.kind) << r.name;
+        EXPECT_EQ(j["labels"]["DimensionsTitle"], r.title) << r.name;
+        EXPECT_TRUE(j["messages"].empty()) << r.name;
+        if (r.widthX) {
+            EXPECT_EQ(j["labels"]["WidthX"], r.widthX) << r.name;
+        }
+        for (const auto& [key, v] : j["model"]["ConeSolution"].items()) {
+            if (v.is_number()) {
+                EXPECT_TRUE(std::isfinite(v.get<double>())) << r.name << " " << key;
+            }
+        }
+    }
+}
+
+TEST(CliKinds, ProblemsExitWithOneAndSayWhy)
+{
+    TempDir dir;
+    const CliRun bad = Cli(dir, {"--set", "ConeHeight=abc", "--set", "ConeTopDiameter=5",
+                              "--set", "ConeBottomDiameter=10", "--json"});
+    // Leaving the field reports it at once and puts 0 in its place, so the calculation then
+    // lacks a dimension.
+    EXPECT_EQ(bad.status, 1);
+    const auto j = nlohmann::json::parse(bad.out);
+    EXPECT_EQ(j["code"], 1);
+    ASSERT_FALSE(j["messages"].empty());
+    EXPECT_EQ(j["messages"][0]["title"], "Bad Number in ConeHeight");
+    EXPECT_EQ(j["messages"][0]["body"], "abc");
+    EXPECT_EQ(j["fields"]["ConeHeight"], "0");
+
+    const CliRun few = Cli(dir, {"--set", "ConeTopDiameter=5", "--json"});
+    EXPECT_EQ(few.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(few.out)["code"], 1);
+}
+
+TEST(CliKinds, EveryOutputIsWrittenAndADefinitionReloadsToTheSamePart)
+{
+    TempDir dir;
+    auto args = Typed({{"ConeTopDiameter", "5"}, {"ConeBottomDiameter", "10"}, {"ConeHeight", "8"},
+                       {"Overlap", "1"}, {"SheetWidth", "48"}, {"SheetHeight", "96"}});
+    const std::vector<std::pair<const char*, const char*>> outputs = {
+        {"--flat", "flat.dxf"}, {"--sheet", "sheet.cdl"}, {"--wire", "wire.igs"},
+        {"--pdf", "flat.pdf"},  {"--dim", "dims.txt"},    {"--save", "part.cone"},
+    };
+    for (const auto& [opt, name] : outputs) {
+        args.push_back(opt);
+        args.push_back((dir / name).string());
+    }
+    args.push_back("--json");
+    const CliRun run = Cli(dir, args);
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const auto& [opt, name] : outputs)
+        EXPECT_GT(std::filesystem::file_size(dir / name), 0u) << opt;
+    EXPECT_EQ(test::ReadFileBytes(dir / "flat.pdf").substr(0, 8), "%PDF-1.4");
+    EXPECT_NE(test::ReadFileBytes(dir / "part.cone").find("[VELDRA]"), std::string::npos);
+
+    const CliRun again = Cli(dir, {(dir / "part.cone").string(), "--json"});
+    ASSERT_EQ(again.status, 0) << again.out;
+    const auto a = nlohmann::json::parse(run.out);
+    const auto b = nlohmann::json::parse(again.out);
+    EXPECT_EQ(a["labels"], b["labels"]);
+    EXPECT_EQ(a["model"]["ConeSolution"], b["model"]["ConeSolution"]);
+}
+
+TEST(CliKinds, SettingsChangeOnlyThisRunUnlessSaved)
+{
+    TempDir dir;
+    const auto cone = Typed({{"ConeTopDiameter", "127"}, {"ConeBottomDiameter", "254"}, {"ConeHeight", "203.2"}});
+    auto mm = cone;
+    mm.insert(mm.end(), {"--setting", "Units=2", "--json"});
+    const auto j = nlohmann::json::parse(Cli(dir, mm).out);
+    EXPECT_EQ(j["units"], "Millimeters");
+    EXPECT_NEAR(j["model"]["ConeDefinition"]["TopDiameter"].get<double>(), 5.0, 1e-5);
+    EXPECT_EQ(j["labels"]["WidthX"], "686.2064");
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "Frustik.ini"));
+
+    mm.push_back("--save-settings");
+    EXPECT_EQ(Cli(dir, mm).status, 0);
+    ASSERT_TRUE(std::filesystem::exists(dir / "data" / "Frustik.ini"));
+    auto plain = cone;
+    plain.push_back("--json");
+    EXPECT_EQ(nlohmann::json::parse(Cli(dir, plain).out)["units"], "Millimeters");
+}
+
+} // namespace
+} // namespace frustik
