@@ -87,6 +87,9 @@ void DevelopCone(Workspace& ws, bool modified)
 
 } // namespace
 
+int CalculateConeOnce(Workspace& ws);
+int CalculateSquareOnce(Workspace& ws);
+
 int Calculate(Workspace& ws)
 {
     int code = 0;
@@ -104,7 +107,7 @@ int Calculate(Workspace& ws)
     return code;
 }
 
-int CalculateCone(Workspace& ws)
+int CalculateConeOnce(Workspace& ws)
 {
     int code = 0;
     if (!StartCalculation(ws, code))
@@ -122,7 +125,7 @@ int CalculateCone(Workspace& ws)
     return 0;
 }
 
-int CalculateSquare(Workspace& ws)
+int CalculateSquareOnce(Workspace& ws)
 {
     int code = 0;
     if (!StartCalculation(ws, code))
@@ -169,6 +172,35 @@ void FillInSolvedFields(Workspace& ws)
     if (!s.SideLengthGiven)
         f.SideLength.text = FormatNumber(ws, FromInches(ws, c.SideLength));
     ws.State.Updating = 0;
+}
+
+namespace {
+
+// A result panel puts the segment spin box back to 1 for cylinders and square-to-round
+// parts. Its change event recalculates as the Calculate command does; without that the
+// pattern just drawn would stay split into segments the (hidden) spin box no longer shows.
+int RecalculateIfSegmentsReset(Workspace& ws, double segmentsBefore, int code)
+{
+    if (segmentsBefore == 1 || ws.Form.NumSegments.value != 1)
+        return code;
+    ClearStatus(ws);
+    ClearViews(ws);
+    ws.State.Updating = 0;
+    return Calculate(ws);
+}
+
+} // namespace
+
+int CalculateCone(Workspace& ws)
+{
+    const double segments = ws.Form.NumSegments.value;
+    return RecalculateIfSegmentsReset(ws, segments, CalculateConeOnce(ws));
+}
+
+int CalculateSquare(Workspace& ws)
+{
+    const double segments = ws.Form.NumSegments.value;
+    return RecalculateIfSegmentsReset(ws, segments, CalculateSquareOnce(ws));
 }
 
 } // namespace frustik

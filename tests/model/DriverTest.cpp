@@ -175,3 +175,29 @@ TEST_F(DriverTest, EveryRunStartsFromAClearedStatusLine)
 
 } // namespace
 } // namespace frustik
+
+namespace frustik {
+namespace {
+
+// A cone split into segments that turns out to be a cylinder: the cylinder panel puts the
+// segment count back to 1, and the part is developed again whole, as the spin box's change
+// event does in the program.
+TEST(DriverSegments, ACylinderIsDevelopedWholeOnceThePanelResetsTheSegments)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    AssignFieldTags(ws);
+    ws.Form.ConeTopDiameter.text = "10";
+    ws.Form.ConeBottomDiameter.text = "10.1";
+    ws.Form.ConeHeight.text = "10";
+    ws.Form.NumSegments.value = 3;
+    EXPECT_EQ(Calculate(ws), 0);
+    EXPECT_EQ(ws.Form.NumSegments.value, 1);
+    EXPECT_EQ(ws.Cone.SegmentCount, 1);
+    EXPECT_EQ(ws.Form.WidthX.text, "31.4159");
+    EXPECT_EQ(ws.Form.StatusLabel.text, "Cone taper is less than 0.5 degrees. Making Cylinder.");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+} // namespace
+} // namespace frustik
