@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 
 #include "MainForm.h"
+#include "SettingsForm.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
 #include "cad/CadDrawFMXMain.h"
@@ -122,6 +127,35 @@ TEST_F(MainFormTest, LoadingASquarePartSwitchesToTheSquareTab)
     EXPECT_EQ(form->findChild<QTabWidget*>("TabControl2")->currentIndex(), 1);
     EXPECT_EQ(Field("SquareWidth")->text(), "10");
     EXPECT_EQ(form->windowTitle(), "Frustik [square.cone]");
+}
+
+TEST_F(MainFormTest, ChangingUnitsInTheSettingsRecalculatesInTheNewUnit)
+{
+    Type("ConeTopDiameter", "127");
+    Type("ConeBottomDiameter", "254");
+    Type("ConeHeight", "203.2");
+    QTimer::singleShot(0, form.get(), [this] {
+        auto* dialog = form->SettingsForm();
+        dialog->findChild<QComboBox*>("UnitsComboBox")->setCurrentIndex(2);
+        dialog->findChild<QPushButton*>("SettingsOkButton")->click();
+    });
+    form->findChild<QAction*>("MenuSettings")->trigger();
+    EXPECT_EQ(ws.Form.UnitsComboBox.index, 2);
+    EXPECT_EQ(LabelText("WidthX"), "686.2064");
+    bool anyMm = false;
+    for (auto* l : form->findChildren<QLabel*>())
+        anyMm = anyMm || (l->property("unitLabel").toBool() && l->text() == "mm");
+    EXPECT_TRUE(anyMm);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Ostrel" / "Frustik" / "Frustik.ini"));
+}
+
+TEST_F(MainFormTest, HelpWithoutTheDocumentSaysWhereItLooked)
+{
+    form->findChild<QAction*>("MenuHelpIndex")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Can't Find Help File ");
+    EXPECT_NE(ui.messages[0].body.find("FrustikHelp.pdf"), std::string::npos);
+    EXPECT_TRUE(ui.opened.empty());
 }
 
 } // namespace
