@@ -31,32 +31,38 @@ bool Finite(const TRectF& r)
            std::isfinite(r.bottom);
 }
 
-// Liang-Barsky: cuts the segment a-b to the box; false when nothing of it is inside.
+// Cohen-Sutherland: cuts the segment a-b to the box; false when nothing of it is inside.
+// Each cut puts an end on a box edge and solves for the other coordinate from that edge, so a
+// line given with ends at 1e30 still keeps its position to the pixel.
 bool ClipLine(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
               double y1)
 {
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
+    auto code = [&](double x, double y) {
+        return (x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0);
+    };
+    int ca = code(ax, ay), cb = code(bx, by);
+    for (int i = 0; i < 8; ++i) { // each pass clears one side of one end: at most 4 + 4
+        if ((ca | cb) == 0)
+            return true;
+        if ((ca & cb) != 0)
             return false;
+        const bool first = ca != 0;
+        const int c = first ? ca : cb;
+        double x = 0.0, y = 0.0;
+        if (c & 1 || c & 2) {
+            x = (c & 1) ? x0 : x1;
+            y = ay + (by - ay) * ((x - ax) / (bx - ax));
+        } else {
+            y = (c & 4) ? y0 : y1;
+            x = ax + (bx - ax) * ((y - ay) / (by - ay));
+        }
+        if (first) {
+            ax = x, ay = y, ca = code(ax, ay);
+        } else {
+            bx = x, by = y, cb = code(bx, by);
+        }
     }
-    const double sx = ax, sy = ay;
-    ax = sx + t0 * dx, ay = sy + t0 * dy;
-    bx = sx + t1 * dx, by = sy + t1 * dy;
-    return true;
+    return (ca | cb) == 0;
 }
 
 } // namespace
