@@ -19,6 +19,11 @@ namespace {
 // component passes long lines through as they are, and coordinates far beyond the surface
 // cost the rasteriser time and precision for pixels nobody sees.
 constexpr double kClipMargin = 64.0;
+// Arcs up to this pixel radius are drawn as polylines whose chords stray at most
+// kArcTolerance pixels from the curve; larger ones go to Qt's arc.
+constexpr double kArcPolylineRadius = 2000.0;
+constexpr double kArcTolerance = 0.2;
+constexpr double kDegPerRad = 180.0 / M_PI;
 
 QRectF ToQRect(const TRectF& r)
 {
@@ -204,15 +209,33 @@ void QtCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, float s
     QPainter& p = Painter();
     if (!p.isActive())
         return;
-    const QRectF box(center.x - radius.x, center.y - radius.y, 2.0 * radius.x, 2.0 * radius.y);
-    // The component's angles run clockwise on the screen; Qt's run counter-clockwise on the
-    // screen, in sixteenths of a degree.
-    const int start = static_cast<int>(std::lround(-std::fmod(startAngle, 360.0f) * 16.0));
-    const int span =
-        static_cast<int>(std::lround(-std::clamp(sweepAngle, -360.0f, 360.0f) * 16.0));
+    const double rx = std::fabs(radius.x), ry = std::fabs(radius.y);
+    const double sweep = std::clamp(static_cast<double>(sweepAngle), -360.0, 360.0);
     p.setPen(FPen);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(box.normalized(), start, span);
+    const double r = std::max(rx, ry);
+    if (r > kArcPolylineRadius) {
+        // The component's angles run clockwise on the screen; Qt's run counter-clockwise on
+        // the screen, in sixteenths of a degree.
+        const QRectF box(center.x - rx, center.y - ry, 2.0 * rx, 2.0 * ry);
+        const int start = static_cast<int>(std::lround(-std::fmod(startAngle, 360.0f) * 16.0));
+        p.drawArc(box, start, static_cast<int>(std::lround(-sweep * 16.0)));
+        return;
+    }
+    // Up to this radius a polyline whose chords stray at most kArcTolerance pixels from the
+    // curve looks the same and is many times quicker than Qt's arc stroker: a sheet of
+    // thousands of small patterns is mostly arcs a few pixels across.
+    const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
+    const double span = std::fabs(sweep) / kDegPerRad;
+    const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
+    QPointF points[721];
+    const double t0 = startAngle / kDegPerRad;
+    const double dt = sweep / kDegPerRad / n;
+    for (int i = 0; i <= n; ++i) {
+        const double t = t0 + i * dt; // clockwise on the screen, y growing downwards
+        points[i] = QPointF(center.x + rx * std::cos(t), center.y + ry * std::sin(t));
+    }
+    p.drawPolyline(points, n + 1);
 }
 
 void QtCanvas::DrawEllipse(const TRectF& box)

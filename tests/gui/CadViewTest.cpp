@@ -122,6 +122,23 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
     }
 }
 
+// Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
+TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
+{
+    for (const float r : {40.0f, 2500.0f}) {
+        QtCanvas canvas;
+        canvas.Resize(100, 100);
+        canvas.Clear(0xFF000000u);
+        canvas.SetStroke(0xFFFFFFFFu, 1.0f, TDash::Solid);
+        // Screen angles: 260 to 280 clockwise is the top of the circle, through (50, 50).
+        canvas.DrawArc({50.0f, 50.0f + r}, {r, r}, 260.0f, 20.0f);
+        const QImage& image = canvas.Image();
+        EXPECT_GT(LitPixels(image, QRect(48, 48, 5, 5)).count, 0) << r;
+        EXPECT_EQ(LitPixels(image, QRect(0, 0, 100, 45)).count, 0) << r;
+        EXPECT_EQ(LitPixels(image, QRect(45, 56, 10, 44)).count, 0) << r;
+    }
+}
+
 TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 {
     QtCanvas canvas;
