@@ -370,14 +370,15 @@ void QtCanvas::SetTitle(const std::string& title)
         FPrinter->setDocName(t);
 }
 
-void QtCanvas::BeginDoc()
-{
-    if (FDevice)
-        Painter();
-}
+// The painter, and with it the print job, starts at the first drawing call: a title given
+// after BeginDoc still reaches the job.
+void QtCanvas::BeginDoc() { FDocOpen = true; }
 
 void QtCanvas::EndDoc()
 {
+    if (FDocOpen && FDevice)
+        Painter(); // a document with nothing drawn is still one empty page
+    FDocOpen = false;
     if (FPainter.isActive())
         FPainter.end();
     FSceneDepth = 0;
@@ -385,9 +386,12 @@ void QtCanvas::EndDoc()
 
 void QtCanvas::Abort()
 {
-    if (FPrinter)
+    if (FPrinter && FPainter.isActive())
         FPrinter->abort();
-    EndDoc();
+    FDocOpen = false;
+    if (FPainter.isActive())
+        FPainter.end();
+    FSceneDepth = 0;
 }
 
 bool QtCanvas::NewPage()

@@ -90,6 +90,7 @@ private:
     QColor FFill = Qt::transparent;
     QFont FFont;
     int32_t FSceneDepth = 0;
+    bool FDocOpen = false;
     std::map<int64_t, QImage> FImages;
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPdfWriter>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -170,6 +171,38 @@ TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
     const TPointF size = canvas.MeasureText("Sheet");
     EXPECT_GT(size.x, 10.0f);
     EXPECT_GT(size.y, 5.0f);
+}
+
+// The printer side: the component prints its elements and its screen bitmap into a PDF.
+TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
+{
+    test::TempDir dir;
+    TCadDraw d;
+    QtCanvas screen;
+    d.SetCanvas(&screen);
+    d.MakeLine(0, 0, 0, 10, 5, 0);
+    d.MakeArc(1, 5, 5, 0, 3, 0, 180);
+    d.SetExtents();
+    d.SetControlSize(200, 100);
+    d.CadSettings.cdl_filename = "part.cdl";
+    for (const bool bitmap : {false, true}) {
+        const QString path = QString::fromStdString((dir / (bitmap ? "bmp.pdf" : "cad.pdf")).string());
+        {
+            QPdfWriter pdf(path);
+            QtCanvas printer(&pdf);
+            printer.SetImage(kScreenBitmap, screen.Image());
+            d.SetPrinter(&printer);
+            EXPECT_GT(printer.PageWidth(), 1000.0f);
+            const float below = bitmap ? d.PrintBMP({0, 0}, 0) : d.PrintCad({0, 0}, 0);
+            EXPECT_GT(below, 0.0f);
+            d.SetPrinter(nullptr);
+        }
+        const std::string bytes = test::ReadFileBytes(path.toStdString());
+        EXPECT_EQ(bytes.rfind("%PDF", 0), 0u) << bitmap;
+        // The job's title, in the UTF-16 the PDF's information dictionary holds.
+        const std::string title("\0p\0a\0r\0t\0.\0c\0d\0l", 16);
+        EXPECT_NE(bytes.find(title), std::string::npos) << bitmap;
+    }
 }
 
 // ---------------------------------------------------------------- a view on its own
