@@ -1,2 +1,424 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Canvas of the CAD component on a QPainter (screen image or printer).
+#include "QtCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPolygonF>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frustik {
+
+namespace {
+
+// Lines are clipped to the surface widened by this margin before they reach the painter: the
+// component passes long lines through as they are, and coordinates far beyond the surface
+// cost the rasteriser time and precision for pixels nobody sees.
+constexpr double kClipMargin = 64.0;
+// Arcs up to this pixel radius are drawn as polylines whose chords stray at most
+// kArcTolerance pixels from the curve; larger ones go to Qt's arc.
+constexpr double kArcPolylineRadius = 2000.0;
+constexpr double kArcTolerance = 0.2;
+constexpr double kDegPerRad = 180.0 / M_PI;
+
+QRectF ToQRect(const TRectF& r)
+{
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
+}
+
+bool Finite(const TRectF& r)
+{
+    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) &&
+           std::isfinite(r.bottom);
+}
+
+// Cohen-Sutherland: cuts the segment a-b to the box; false when nothing of it is inside.
+// Each cut puts an end on a box edge and solves for the other coordinate from that edge, so a
+// line given with ends at 1e30 still keeps its position to the pixel.
+bool ClipLine(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
+              double y1)
+{
+    auto code = [&](double x, double y) {
+        return (x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0);
+    };
+    int ca = code(ax, ay), cb = code(bx, by);
+    for (int i = 0; i < 8; ++i) { // each pass clears one side of one end: at most 4 + 4
+        if ((ca | cb) == 0)
+            return true;
+        if ((ca & cb) != 0)
+            return false;
+        const bool first = ca != 0;
+        const int c = first ? ca : cb;
+        double x = 0.0, y = 0.0;
+        if (c & 1 || c & 2) {
+            x = (c & 1) ? x0 : x1;
+            y = ay + (by - ay) * ((x - ax) / (bx - ax));
+        } else {
+            y = (c & 4) ? y0 : y1;
+            x = ax + (bx - ax) * ((y - ay) / (by - ay));
+        }
+        if (first) {
+            ax = x, ay = y, ca = code(ax, ay);
+        } else {
+            bx = x, by = y, cb = code(bx, by);
+        }
+    }
+    return (ca | cb) == 0;
+}
+
+} // namespace
+
+QColor QtCanvas::ToQColor(TAlphaColor c)
+{
+    return QColor::fromRgba(static_cast<QRgb>(c)); // both are 0xAARRGGBB
+}
+
+QtCanvas::QtCanvas()
+{
+    FPen.setColor(Qt::white);
+    FPen.setWidthF(1.0);
+}
+
+QtCanvas::QtCanvas(QPagedPaintDevice* device) : QtCanvas()
+{
+    FDevice = device;
+    FPrinter = dynamic_cast<QPrinter*>(device);
+}
+
+QtCanvas::~QtCanvas() { Flush(); }
+
+QPaintDevice* QtCanvas::Device()
+{
+    if (FDevice)
+        return FDevice;
+    return FImage.isNull() ? nullptr : &FImage;
+}
+
+QPainter& QtCanvas::Painter()
+{
+    if (!FPainter.isActive()) {
+        if (QPaintDevice* d = Device()) {
+            FPainter.begin(d);
+        }
+        if (FPainter.isActive()) {
+            const bool aa = FAntialias ? FAntialias() : true;
+            FPainter.setRenderHint(QPainter::Antialiasing, aa);
+            FPainter.setRenderHint(QPainter::TextAntialiasing, true);
+            FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            FPainter.setFont(FFont);
+        }
+    }
+    return FPainter;
+}
+
+void QtCanvas::Flush()
+{
+    if (FPainter.isActive() && !FDevice)
+        FPainter.end();
+}
+
+const QImage& QtCanvas::Image()
+{
+    Flush();
+    return FImage;
+}
+
+void QtCanvas::Changed()
+{
+    if (FOnChanged)
+        FOnChanged();
+}
+
+void QtCanvas::BeginScene()
+{
+    ++FSceneDepth;
+}
+
+void QtCanvas::EndScene()
+{
+    if (FSceneDepth > 0 && --FSceneDepth == 0 && !FDevice) {
+        Flush();
+        Changed();
+    }
+}
+
+void QtCanvas::Clear(TAlphaColor color)
+{
+    if (FDevice)
+        return; // paper stays as it is
+    Flush();
+    if (!FImage.isNull())
+        FImage.fill(ToQColor(color));
+    Changed();
+}
+
+void QtCanvas::Resize(int32_t width, int32_t height)
+{
+    if (FDevice)
+        return;
+    Flush();
+    width = std::clamp(width, 1, 32767);
+    height = std::clamp(height, 1, 32767);
+    if (FImage.width() == width && FImage.height() == height)
+        return;
+    FImage = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    FImage.fill(Qt::black);
+}
+
+void QtCanvas::SetStroke(TAlphaColor color, float thickness, TDash dash)
+{
+    FPen.setColor(ToQColor(color));
+    FPen.setWidthF(std::isfinite(thickness) ? std::clamp(thickness, 0.0f, 1000.0f) : 1.0f);
+    switch (dash) {
+    case TDash::Solid: FPen.setStyle(Qt::SolidLine); break;
+    case TDash::Dot: FPen.setStyle(Qt::DotLine); break;
+    case TDash::DashDot: FPen.setStyle(Qt::DashDotLine); break;
+    case TDash::DashDotDot: FPen.setStyle(Qt::DashDotDotLine); break;
+    }
+    if (FPainter.isActive())
+        FPainter.setPen(FPen);
+}
+
+void QtCanvas::SetFill(TAlphaColor color) { FFill = ToQColor(color); }
+
+void QtCanvas::DrawLine(TPointF from, TPointF to)
+{
+    double ax = from.x, ay = from.y, bx = to.x, by = to.y;
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    const QPaintDevice* d = p.device();
+    if (!ClipLine(ax, ay, bx, by, -kClipMargin, -kClipMargin, d->width() + kClipMargin,
+                  d->height() + kClipMargin))
+        return;
+    p.setPen(FPen);
+    p.drawLine(QLineF(ax, ay, bx, by));
+}
+
+void QtCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle)
+{
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius.x) ||
+        !std::isfinite(radius.y) || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    const double rx = std::fabs(radius.x), ry = std::fabs(radius.y);
+    const double sweep = std::clamp(static_cast<double>(sweepAngle), -360.0, 360.0);
+    p.setPen(FPen);
+    p.setBrush(Qt::NoBrush);
+    const double r = std::max(rx, ry);
+    if (r > kArcPolylineRadius) {
+        // The component's angles run clockwise on the screen; Qt's run counter-clockwise on
+        // the screen, in sixteenths of a degree.
+        const QRectF box(center.x - rx, center.y - ry, 2.0 * rx, 2.0 * ry);
+        const int start = static_cast<int>(std::lround(-std::fmod(startAngle, 360.0f) * 16.0));
+        p.drawArc(box, start, static_cast<int>(std::lround(-sweep * 16.0)));
+        return;
+    }
+    // Up to this radius a polyline whose chords stray at most kArcTolerance pixels from the
+    // curve looks the same and is many times quicker than Qt's arc stroker: a sheet of
+    // thousands of small patterns is mostly arcs a few pixels across.
+    const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
+    const double span = std::fabs(sweep) / kDegPerRad;
+    const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
+    QPointF points[721];
+    const double t0 = startAngle / kDegPerRad;
+    const double dt = sweep / kDegPerRad / n;
+    for (int i = 0; i <= n; ++i) {
+        const double t = t0 + i * dt; // clockwise on the screen, y growing downwards
+        points[i] = QPointF(center.x + rx * std::cos(t), center.y + ry * std::sin(t));
+    }
+    p.drawPolyline(points, n + 1);
+}
+
+void QtCanvas::DrawEllipse(const TRectF& box)
+{
+    if (!Finite(box))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    p.setPen(FPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(ToQRect(box));
+}
+
+void QtCanvas::FillEllipse(const TRectF& box)
+{
+    if (!Finite(box))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(FFill);
+    p.drawEllipse(ToQRect(box));
+}
+
+void QtCanvas::DrawRect(const TRectF& box)
+{
+    if (!Finite(box))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    p.setPen(FPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(ToQRect(box));
+}
+
+void QtCanvas::FillRect(const TRectF& box)
+{
+    if (!Finite(box))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    p.fillRect(ToQRect(box), FFill);
+}
+
+void QtCanvas::DrawPolygon(std::span<const TPointF> points)
+{
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPointF& pt : points) {
+        if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
+            return;
+        poly << QPointF(pt.x, pt.y);
+    }
+    QPainter& p = Painter();
+    if (poly.size() < 2 || !p.isActive())
+        return;
+    p.setPen(FPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(poly);
+}
+
+void QtCanvas::FillPolygon(std::span<const TPointF> points)
+{
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPointF& pt : points) {
+        if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
+            return;
+        poly << QPointF(pt.x, pt.y);
+    }
+    QPainter& p = Painter();
+    if (poly.size() < 3 || !p.isActive())
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(FFill);
+    p.drawPolygon(poly);
+}
+
+void QtCanvas::FillText(const TRectF& box, const std::string& text)
+{
+    if (!Finite(box) || text.empty())
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    p.setPen(FFill);
+    p.drawText(ToQRect(box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(text));
+    p.setPen(FPen);
+}
+
+TPointF QtCanvas::MeasureText(const std::string& text)
+{
+    QPaintDevice* d = Device();
+    const QFontMetricsF m = d ? QFontMetricsF(FFont, d) : QFontMetricsF(FFont);
+    return {static_cast<float>(m.horizontalAdvance(QString::fromStdString(text))),
+            static_cast<float>(m.height())};
+}
+
+void QtCanvas::DrawBitmap(int64_t image, const TRectF& source, const TRectF& destination)
+{
+    if (!Finite(source) || !Finite(destination))
+        return;
+    QImage picture;
+    if (auto it = FImages.find(image); it != FImages.end()) {
+        picture = it->second;
+    } else if (image == kScreenBitmap && !FDevice) {
+        Flush();
+        picture = FImage.copy(); // a painter cannot read the image it paints on
+    }
+    if (picture.isNull())
+        return; // an unknown handle shows nothing
+    QRectF src = ToQRect(source);
+    if (src.width() <= 0.0 || src.height() <= 0.0)
+        src = picture.rect(); // a zero source rectangle stands for the whole image
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    p.drawImage(ToQRect(destination), picture, src);
+}
+
+void QtCanvas::SetTitle(const std::string& title)
+{
+    const QString t = QString::fromStdString(title);
+    if (auto* pdf = dynamic_cast<QPdfWriter*>(FDevice))
+        pdf->setTitle(t);
+    else if (FPrinter)
+        FPrinter->setDocName(t);
+}
+
+// The painter, and with it the print job, starts at the first drawing call: a title given
+// after BeginDoc still reaches the job.
+void QtCanvas::BeginDoc() { FDocOpen = true; }
+
+void QtCanvas::EndDoc()
+{
+    if (FDocOpen && FDevice)
+        Painter(); // a document with nothing drawn is still one empty page
+    FDocOpen = false;
+    if (FPainter.isActive())
+        FPainter.end();
+    FSceneDepth = 0;
+}
+
+void QtCanvas::Abort()
+{
+    if (FPrinter && FPainter.isActive())
+        FPrinter->abort();
+    FDocOpen = false;
+    if (FPainter.isActive())
+        FPainter.end();
+    FSceneDepth = 0;
+}
+
+bool QtCanvas::NewPage()
+{
+    if (!FDevice)
+        return false;
+    Painter();
+    return FDevice->newPage();
+}
+
+float QtCanvas::PageWidth() const
+{
+    return FDevice ? static_cast<float>(FDevice->width()) : static_cast<float>(FImage.width());
+}
+
+float QtCanvas::PageHeight() const
+{
+    return FDevice ? static_cast<float>(FDevice->height()) : static_cast<float>(FImage.height());
+}
+
+void QtCanvas::SetFont(const std::string& family, float size)
+{
+    FFont = QFont(QString::fromStdString(family));
+    if (std::isfinite(size) && size > 0.0f)
+        FFont.setPointSizeF(std::min(size, 1000.0f));
+    if (FPainter.isActive())
+        FPainter.setFont(FFont);
+}
+
+} // namespace frustik

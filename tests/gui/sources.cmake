@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CadViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp

@@ -1,0 +1,433 @@
+// The CAD views: the canvas on a QPainter, mouse handling, fitting, and the main window's views.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPdfWriter>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "CadView.h"
+#include "MainForm.h"
+#include "QtCanvas.h"
+#include "TestSupport.h"
+#include "app/Ui.h"
+#include "cad/CadDrawFMXMain.h"
+#include "model/Workspace.h"
+
+namespace frustik {
+namespace {
+
+struct Lit {
+    QRect box;      // bounding box of the pixels that are not black
+    int count = 0;  // how many there are
+};
+
+Lit LitPixels(const QImage& picture, const QRect& area = {})
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+    Lit lit;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if ((line[x] & 0xFFFFFFu) != 0) {
+                lit.box |= QRect(x, y, 1, 1);
+                ++lit.count;
+            }
+        }
+    }
+    return lit;
+}
+
+// A fitted drawing: its extents (top view) fill about nine tenths of the view's smaller side,
+// centred, and what is painted lies within them.
+void ExpectFitted(const QImage& image, const TCadDraw& draw, const char* what)
+{
+    const TSettings& s = draw.CadSettings;
+    const TPointF a = draw.WorldToPixel(s.min_x, s.min_y, 0);
+    const TPointF b = draw.WorldToPixel(s.max_x, s.max_y, 0);
+    const QRectF extents = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
+    const int side = std::min(image.width(), image.height());
+    EXPECT_NEAR(std::max(extents.width(), extents.height()), 0.9 * side, 0.02 * side) << what;
+    EXPECT_NEAR(extents.center().x(), image.width() / 2.0, 2.0) << what;
+    EXPECT_NEAR(extents.center().y(), image.height() / 2.0, 2.0) << what;
+    const Lit lit = LitPixels(image);
+    ASSERT_GT(lit.count, 0) << what;
+    EXPECT_TRUE(extents.adjusted(-8, -8, 8, 8).contains(QRectF(lit.box))) << what;
+    EXPECT_GE(std::max(lit.box.width(), lit.box.height()), 0.25 * side) << what;
+}
+
+void Send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
+          Qt::MouseButtons buttons, Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, keys);
+    QApplication::sendEvent(w, &e);
+}
+
+void Wheel(QWidget* w, QPointF at, int delta)
+{
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// ---------------------------------------------------------------- the canvas alone
+
+// An arc about the world origin in the top view, 50 pixels in radius; y grows upwards in
+// the drawing and downwards on the screen.
+TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
+{
+    struct Case {
+        const char* name;
+        double start, end;
+        bool upperRight, upperLeft, lowerLeft, lowerRight;
+    };
+    const Case cases[] = {
+        {"first quarter", 0, 90, true, false, false, false},
+        {"second quarter", 90, 180, false, true, false, false},
+        {"third quarter", 180, 270, false, false, true, false},
+        {"fourth quarter", 270, 360, false, false, false, true},
+        {"across zero", 300, 60, true, false, false, true},
+        {"upper half", 0, 180, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        TCadDraw d;
+        QtCanvas canvas;
+        d.SetCanvas(&canvas);
+        d.MakeArc(1, 0, 0, 0, 5, c.start, c.end);
+        d.SetControlSize(201, 201);
+        d.ViewCenter(0, 0);
+        d.SetViewSize(40); // 10 pixels a unit
+        d.Redraw();
+        const TPointF o = d.WorldToPixel(0, 0, 0);
+        const int cx = static_cast<int>(o.x), cy = static_cast<int>(o.y);
+        const QImage& image = canvas.Image();
+        // Quadrants without a band of 3 pixels along the axes, where ends and smoothing fall.
+        auto lit = [&](int x0, int y0, int x1, int y1) {
+            return LitPixels(image, QRect(QPoint(x0, y0), QPoint(x1, y1))).count > 0;
+        };
+        EXPECT_EQ(lit(cx + 3, 0, 200, cy - 3), c.upperRight) << c.name;
+        EXPECT_EQ(lit(0, 0, cx - 3, cy - 3), c.upperLeft) << c.name;
+        EXPECT_EQ(lit(0, cy + 3, cx - 3, 200), c.lowerLeft) << c.name;
+        EXPECT_EQ(lit(cx + 3, cy + 3, 200, 200), c.lowerRight) << c.name;
+        // On the circle: nothing lit well inside or outside it.
+        const Lit all = LitPixels(image);
+        EXPECT_GE(all.box.left(), cx - 53) << c.name;
+        EXPECT_LE(all.box.right(), cx + 53) << c.name;
+        EXPECT_EQ(LitPixels(image, QRect(cx - 30, cy - 30, 60, 60)).count, 0) << c.name;
+    }
+}
+
+// Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
+TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
+{
+    for (const float r : {40.0f, 2500.0f}) {
+        QtCanvas canvas;
+        canvas.Resize(100, 100);
+        canvas.Clear(0xFF000000u);
+        canvas.SetStroke(0xFFFFFFFFu, 1.0f, TDash::Solid);
+        // Screen angles: 260 to 280 clockwise is the top of the circle, through (50, 50).
+        canvas.DrawArc({50.0f, 50.0f + r}, {r, r}, 260.0f, 20.0f);
+        const QImage& image = canvas.Image();
+        EXPECT_GT(LitPixels(image, QRect(48, 48, 5, 5)).count, 0) << r;
+        EXPECT_EQ(LitPixels(image, QRect(0, 0, 100, 45)).count, 0) << r;
+        EXPECT_EQ(LitPixels(image, QRect(45, 56, 10, 44)).count, 0) << r;
+    }
+}
+
+TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
+{
+    QtCanvas canvas;
+    canvas.Resize(100, 100);
+    canvas.Clear(0xFF000000u);
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    canvas.SetImage(7, red);
+    canvas.BeginScene();
+    canvas.SetFill(0xFF00FF00u);
+    canvas.FillRect({10, 10, 20, 20});
+    canvas.SetStroke(0xFF0000FFu, 1.0f, TDash::Solid);
+    canvas.DrawLine({0.5f, 50.5f}, {99.5f, 50.5f});
+    canvas.DrawBitmap(7, {}, {80, 80, 90, 90});
+    canvas.DrawBitmap(8, {}, {80, 0, 90, 10}); // unknown handle: nothing
+    canvas.SetFill(0xFFFFFFFFu);
+    canvas.FillText({10, 60, 60, 75}, "Sheet");
+    canvas.DrawLine({NAN, 0}, {10, 10});          // ignored, no crash
+    canvas.DrawLine({-1e30f, 30.5f}, {1e30f, 30.5f}); // clipped to the image
+    canvas.EndScene();
+    const QImage image = canvas.Image();
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(5, 15), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(40, 50), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(85, 85), QColor(255, 0, 0));
+    EXPECT_EQ(LitPixels(image, QRect(80, 0, 11, 11)).count, 0);
+    EXPECT_GT(LitPixels(image, QRect(10, 60, 50, 15)).count, 0);
+    EXPECT_EQ(image.pixelColor(50, 30), QColor(0, 0, 255));
+    const TPointF size = canvas.MeasureText("Sheet");
+    EXPECT_GT(size.x, 10.0f);
+    EXPECT_GT(size.y, 5.0f);
+}
+
+// The printer side: the component prints its elements and its screen bitmap into a PDF.
+TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
+{
+    test::TempDir dir;
+    TCadDraw d;
+    QtCanvas screen;
+    d.SetCanvas(&screen);
+    d.MakeLine(0, 0, 0, 10, 5, 0);
+    d.MakeArc(1, 5, 5, 0, 3, 0, 180);
+    d.SetExtents();
+    d.SetControlSize(200, 100);
+    d.CadSettings.cdl_filename = "part.cdl";
+    for (const bool bitmap : {false, true}) {
+        const QString path = QString::fromStdString((dir / (bitmap ? "bmp.pdf" : "cad.pdf")).string());
+        {
+            QPdfWriter pdf(path);
+            QtCanvas printer(&pdf);
+            printer.SetImage(kScreenBitmap, screen.Image());
+            d.SetPrinter(&printer);
+            EXPECT_GT(printer.PageWidth(), 1000.0f);
+            const float below = bitmap ? d.PrintBMP({0, 0}, 0) : d.PrintCad({0, 0}, 0);
+            EXPECT_GT(below, 0.0f);
+            d.SetPrinter(nullptr);
+        }
+        const std::string bytes = test::ReadFileBytes(path.toStdString());
+        EXPECT_EQ(bytes.rfind("%PDF", 0), 0u) << bitmap;
+        // The job's title, in the UTF-16 the PDF's information dictionary holds.
+        const std::string title("\0p\0a\0r\0t\0.\0c\0d\0l", 16);
+        EXPECT_NE(bytes.find(title), std::string::npos) << bitmap;
+    }
+}
+
+// ---------------------------------------------------------------- a view on its own
+
+class CadViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A square frame with its diagonals, 100 by 100 units.
+        draw.MakeLine(0, 0, 0, 100, 0, 0);
+        draw.MakeLine(100, 0, 0, 100, 100, 0);
+        draw.MakeLine(100, 100, 0, 0, 100, 0);
+        draw.MakeLine(0, 100, 0, 0, 0, 0);
+        draw.MakeLine(0, 0, 0, 100, 100, 0);
+        draw.MakeLine(0, 100, 0, 100, 0, 0);
+        draw.SetExtents();
+        view = std::make_unique<CadView>(draw);
+        view->resize(400, 300);
+        view->show();
+        QApplication::processEvents();
+    }
+
+    // Half a pixel in world units: how far a point may move by rounding alone.
+    double PixelTolerance() const { return 1.0 / std::fabs(draw.CadSettings.xscale[1]); }
+
+    TCadDraw draw;
+    std::unique_ptr<CadView> view;
+};
+
+TEST_F(CadViewTest, ShowsTheDrawingFittedAndRefitsOnResize)
+{
+    ExpectFitted(view->grab().toImage(), draw, "400 x 300");
+    view->resize(640, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(draw.ControlWidth(), 640.0f);
+    EXPECT_EQ(draw.ControlHeight(), 200.0f);
+    ExpectFitted(view->grab().toImage(), draw, "640 x 200");
+}
+
+TEST_F(CadViewTest, WheelZoomsAboutTheCursor)
+{
+    struct Case {
+        const char* name;
+        int delta;
+        double factor; // of the view size
+    };
+    const Case cases[] = {{"away: in", 120, 0.9}, {"towards: out", -120, 1.1}};
+    for (const Case& c : cases) {
+        const QPointF at(110, 70);
+        const TDPoint before = draw.PixelToCoord(at.x(), at.y());
+        const double size = draw.ViewSize();
+        Wheel(view.get(), at, c.delta);
+        const TDPoint after = draw.PixelToCoord(at.x(), at.y());
+        EXPECT_NEAR(draw.ViewSize(), size * c.factor, 1e-3 * size) << c.name;
+        EXPECT_NEAR(after.x, before.x, PixelTolerance()) << c.name;
+        EXPECT_NEAR(after.y, before.y, PixelTolerance()) << c.name;
+    }
+    // A fine wheel adds its small steps up to one notch.
+    const double size = draw.ViewSize();
+    Wheel(view.get(), {200, 150}, 60);
+    EXPECT_EQ(draw.ViewSize(), size);
+    Wheel(view.get(), {200, 150}, 60);
+    EXPECT_NEAR(draw.ViewSize(), size * 0.9, 1e-3 * size);
+}
+
+TEST_F(CadViewTest, DragsPanOnlyWithCtrlLeftOrMiddle)
+{
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers keys;
+        bool pans;
+    };
+    const Case cases[] = {
+        {"ctrl and left", Qt::LeftButton, Qt::ControlModifier, true},
+        {"middle", Qt::MiddleButton, Qt::NoModifier, true},
+        {"left alone", Qt::LeftButton, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        const QPointF from(150, 100), to(230, 160);
+        const TDPoint grabbed = draw.PixelToCoord(from.x(), from.y());
+        const QImage before = view->grab().toImage();
+        Send(view.get(), QEvent::MouseButtonPress, from, c.button, c.button, c.keys);
+        Send(view.get(), QEvent::MouseMove, (from + to) / 2, Qt::NoButton, c.button, c.keys);
+        if (c.pans) {
+            EXPECT_EQ(view->cursor().shape(), Qt::ClosedHandCursor) << c.name;
+        }
+        Send(view.get(), QEvent::MouseMove, to, Qt::NoButton, c.button, c.keys);
+        Send(view.get(), QEvent::MouseButtonRelease, to, c.button, Qt::NoButton, c.keys);
+        EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor) << c.name;
+        const TDPoint under = draw.PixelToCoord(c.pans ? to.x() : from.x(),
+                                                c.pans ? to.y() : from.y());
+        EXPECT_NEAR(under.x, grabbed.x, PixelTolerance()) << c.name;
+        EXPECT_NEAR(under.y, grabbed.y, PixelTolerance()) << c.name;
+        const QImage after = view->grab().toImage();
+        EXPECT_EQ(after == before, !c.pans) << c.name;
+        draw.ZoomAll();
+    }
+}
+
+TEST_F(CadViewTest, ZoomBoxShowsARedFrameAndZoomsToIt)
+{
+    const QPoint a(100, 80), b(200, 155); // 100 x 75: the width decides in a 4:3 view
+    const TDPoint middle = draw.PixelToCoord(150, 118); // 117.5 rounds half to even
+    const double size = draw.ViewSize();
+    const double pixel = PixelTolerance();
+    auto redOnTopEdge = [&](const QImage& image) {
+        int red = 0;
+        for (int y = a.y() - 1; y <= a.y() + 1; ++y)
+            for (int x = a.x(); x <= b.x(); ++x)
+                red += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        return red;
+    };
+    draw.PickZoomWindow();
+    Send(view.get(), QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(view->cursor().shape(), Qt::CrossCursor);
+    Send(view.get(), QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    EXPECT_GT(redOnTopEdge(view->grab().toImage()), 20); // dashed
+    EXPECT_EQ(draw.ViewSize(), size); // nothing zooms while the box is dragged
+
+    Send(view.get(), QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(draw.ZoomBox().visible);
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_NEAR(draw.ViewSize(), size / 4.0, 1e-3 * size);
+    const TDPoint centre = draw.PixelToCoord(200, 150);
+    EXPECT_NEAR(centre.x, middle.x, pixel);
+    EXPECT_NEAR(centre.y, middle.y, pixel);
+    EXPECT_EQ(redOnTopEdge(view->grab().toImage()), 0);
+}
+
+// Above 1000 elements the wheel shows the component's quick picture (its first 200 elements)
+// and the full picture follows when the wheel rests.
+TEST(CadViewLargeTest, WheelOnALargeDrawingEndsWithTheFullPicture)
+{
+    TCadDraw draw;
+    for (int i = 0; i < 1500; ++i) {
+        // The first 200 on the left half, the rest on the right half.
+        const double x = i < 200 ? 10.0 + (i % 20) : 60.0 + (i % 30);
+        draw.MakeLine(x, 0, 0, x, 100, 0);
+    }
+    draw.MakeLine(0, 0, 0, 100, 0, 0);
+    draw.SetExtents();
+    CadView view(draw);
+    view.resize(300, 300);
+    view.show();
+    QApplication::processEvents();
+    const QRect rightHalf(160, 0, 140, 300);
+    ASSERT_GT(LitPixels(view.grab().toImage(), rightHalf).count, 0);
+    Wheel(&view, {150, 150}, 120);
+    EXPECT_TRUE(draw.WheelZoomPending());
+    EXPECT_EQ(LitPixels(view.grab().toImage(), rightHalf).count, 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return LitPixels(view.grab().toImage(), rightHalf).count > 0; }, 5000));
+}
+
+// ---------------------------------------------------------------- the main window's views
+
+class MainFormViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.Path().string()));
+        form = std::make_unique<TMainForm>(ws);
+        form->StartUp();
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form->close();
+        form.reset();
+    }
+
+    void Type(const char* name, const char* text)
+    {
+        auto* e = form->findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+
+    QImage ShowTab(int index, CadView* view)
+    {
+        form->findChild<QTabWidget*>("TabControl1")->setCurrentIndex(index);
+        QApplication::processEvents();
+        return view->grab().toImage();
+    }
+
+    test::TempDir dir;
+    ScriptedUi ui;
+    Workspace ws{ui};
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainFormViewTest, BothViewsShowTheFittedPatternsAfterCalculate)
+{
+    CadView* flat = form->CadDraw1View();
+    CadView* sheet = form->CadDraw2View();
+    ASSERT_NE(flat, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(LitPixels(ShowTab(1, flat)).count, 0);
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    Type("SheetWidth", "100");
+    Type("SheetHeight", "50");
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    ASSERT_GT(ws.CadDraw1.Count(), 0);
+    ASSERT_GT(ws.CadDraw2.Count(), 0);
+    ExpectFitted(flat->grab().toImage(), ws.CadDraw1, "flat shape");
+    ExpectFitted(ShowTab(2, sheet), ws.CadDraw2, "sheet, shown after the calculation");
+
+    // A zoomed view is fitted again by the next calculation.
+    Wheel(sheet, {50, 50}, 360);
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    ExpectFitted(sheet->grab().toImage(), ws.CadDraw2, "sheet, after a wheel zoom and a new calculation");
+
+    form->resize(1000, 700);
+    QApplication::processEvents();
+    ExpectFitted(ShowTab(1, flat), ws.CadDraw1, "flat shape in a smaller window");
+}
+
+} // namespace
+} // namespace frustik
