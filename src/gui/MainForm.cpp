@@ -10,6 +10,7 @@
 #include "AboutUnit.h"
 #include "CadView.h"
 #include "SettingsForm.h"
+#include "Viewport3D.h"
 #include "app/MainUnit.h"
 #include "app/SettingsUnit.h"
 #include "model/Input.h"
@@ -54,6 +55,8 @@ void TMainForm::ShowForm()
         FCadView1->update();
     if (FCadView2)
         FCadView2->update();
+    if (FViewport3D)
+        FViewport3D->Refresh();
 }
 
 void TMainForm::WireEvents()

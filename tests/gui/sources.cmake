@@ -2,8 +2,10 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSheetPdfTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SolidViewTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp
 )
 target_include_directories(frustik_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
