@@ -22,7 +22,7 @@ bool OpenGLViewAvailable()
     // Qt 6.4 crashes when a window holding a QOpenGLWidget is shown on these platforms.
     const QString platform = QGuiApplication::platformName();
     if (platform == "offscreen" || platform == "minimal" ||
-        qEnvironmentVariableIsSet("FRUSTIK_NO_OPENGL"))
+        !qEnvironmentVariableIsEmpty("FRUSTIK_NO_OPENGL"))
         return false;
     QOffscreenSurface surface;
     surface.create();

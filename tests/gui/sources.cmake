@@ -20,3 +20,10 @@ gtest_discover_tests(frustik_gui_tests
 add_test(NAME gui.e2e_xvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(gui.e2e_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The 3D view through OpenGL on Mesa's software renderer under Xvfb.
+add_test(NAME gui.e2e_solid_xvfb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_solid_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 180
+                     RESOURCE_LOCK screenshots)
+set_tests_properties(gui.e2e_xvfb PROPERTIES RESOURCE_LOCK screenshots)
