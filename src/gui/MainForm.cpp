@@ -3,11 +3,13 @@
 #include "MainForm.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTimer>
 
 #include "AboutUnit.h"
+#include "HelpDocument.h"
 #include "CadView.h"
 #include "SettingsForm.h"
 #include "Viewport3D.h"
@@ -42,6 +44,8 @@ TMainForm::~TMainForm() = default;
 void TMainForm::StartUp()
 {
     frustik::StartUp(FWs);
+    InstallHelpDocument(QString::fromStdString(FWs.State.DataFolder),
+                        QCoreApplication::applicationDirPath());
     ShowForm();
     if (auto* e = findChild<QLineEdit*>(QString::fromStdString(FWs.Form.FocusedControl)))
         e->setFocus();

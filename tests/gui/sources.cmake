@@ -3,6 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSheetPdfTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpDocumentTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolidViewTest.cpp
@@ -27,3 +28,10 @@ add_test(NAME gui.e2e_solid_xvfb
 set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 180
                      RESOURCE_LOCK screenshots)
 set_tests_properties(gui.e2e_xvfb PROPERTIES RESOURCE_LOCK screenshots)
+
+if(TARGET frustik-cli)
+  add_test(NAME cli.datasheet_pdf
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/datasheet_cli.sh $<TARGET_FILE:frustik-cli>
+                   ${CMAKE_SOURCE_DIR}/../shared/tools/validate)
+  set_tests_properties(cli.datasheet_pdf PROPERTIES LABELS "gui;cli" SKIP_RETURN_CODE 77)
+endif()
