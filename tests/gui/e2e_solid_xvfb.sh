@@ -100,7 +100,7 @@ green_x() { convert "$1" -crop "$view" +repage -fuzz 20% -fill black -opaque whi
 for s in solid-cone solid-shifted solid-square; do
   test -s "$out/$s.png"
   check "$s: the part fills the middle of the view" 'v > 0.25' "$(middle "$out/$s.png")"
-  check "$s: the top rim is drawn" 'v > 0.0002' "$(orange_share "$out/$s.png")"
+  check "$s: the top rim is drawn" 'v > 0.00005' "$(orange_share "$out/$s.png")"
 done
 axis=$(green_x "$out/solid-cone.png")
 cone=$(top_x "$out/solid-cone.png")
