@@ -11,7 +11,7 @@ namespace frustik {
 class Workspace;
 
 // True when OpenGL widgets can work here: a real window system and a context that can be
-// made current. Qt's offscreen and minimal platforms never qualify, nor does a set
+// made current. Qt's offscreen and minimal platforms never qualify, nor does a non-empty
 // FRUSTIK_NO_OPENGL environment variable.
 bool OpenGLViewAvailable();
 
