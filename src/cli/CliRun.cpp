@@ -246,7 +246,8 @@ int CalculateCommand(Workspace& ws)
 
 } // namespace
 
-int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err)
+int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
+           DataSheetPdfWriter dataSheet)
 {
     CLI::App app{"frustik-cli: develop the flat pattern of a conical sheet-metal part"};
     app.footer(kHelpFooter);
@@ -274,6 +275,9 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err)
     app.add_option("--data-dir", dataDir, "data folder (default: the user's Frustik data folder)");
     for (auto& o : outputs)
         app.add_option(o.option, o.path, o.what)->type_name("PATH");
+    std::string dataSheetPath;
+    if (dataSheet)
+        app.add_option("--datasheet", dataSheetPath, "one-page data sheet PDF")->type_name("PATH");
 
     try {
         app.parse(argc, argv);
@@ -375,6 +379,13 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err)
             if (!ws.Form.StatusLabel.text.empty())
                 err << " (" << ws.Form.StatusLabel.text << ")";
             err << "\n";
+        }
+    }
+    if (!dataSheetPath.empty()) {
+        const std::string path = fs::absolute(dataSheetPath).string();
+        if (!dataSheet(ws, path)) {
+            outputFailed = true;
+            err << "frustik-cli: --datasheet: " << path << " was not written\n";
         }
     }
     if (saveSettings && !WriteSettings(ws))

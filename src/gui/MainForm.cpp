@@ -3,13 +3,16 @@
 #include "MainForm.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTimer>
 
 #include "AboutUnit.h"
+#include "HelpDocument.h"
 #include "CadView.h"
 #include "SettingsForm.h"
+#include "Viewport3D.h"
 #include "app/MainUnit.h"
 #include "app/SettingsUnit.h"
 #include "model/Input.h"
@@ -41,6 +44,8 @@ TMainForm::~TMainForm() = default;
 void TMainForm::StartUp()
 {
     frustik::StartUp(FWs);
+    InstallHelpDocument(QString::fromStdString(FWs.State.DataFolder),
+                        QCoreApplication::applicationDirPath());
     ShowForm();
     if (auto* e = findChild<QLineEdit*>(QString::fromStdString(FWs.Form.FocusedControl)))
         e->setFocus();
@@ -54,6 +59,8 @@ void TMainForm::ShowForm()
         FCadView1->update();
     if (FCadView2)
         FCadView2->update();
+    if (FViewport3D)
+        FViewport3D->Refresh();
 }
 
 void TMainForm::WireEvents()

@@ -14,6 +14,7 @@ namespace frustik {
 
 class Workspace;
 class CadView;
+class Viewport3D;
 class TSettingsForm;
 class TAboutBox;
 
@@ -32,6 +33,7 @@ public:
     CadView* CadDraw1View() const { return FCadView1; }
     CadView* CadDraw2View() const { return FCadView2; }
     TSettingsForm* SettingsForm() const { return FSettingsForm; }
+    Viewport3D* Viewport3DView() const { return FViewport3D; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,11 +54,13 @@ private:
     void WireEvents();
     void ShowSettingsDialog();
     void ShowAbout();
+    void PrintDataSheetDialog();
 
     Workspace& FWs;
     FormBinding FBinding;
     CadView* FCadView1 = nullptr;
     CadView* FCadView2 = nullptr;
+    Viewport3D* FViewport3D = nullptr;
     TSettingsForm* FSettingsForm = nullptr;
     TAboutBox* FAboutBox = nullptr;
     bool FClosed = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's widgets: input tabs, result bands, drawings, status line and menu.
 #include "MainForm.h"
+#include "Viewport3D.h"
 #include "app/MainUnit.h"
 #include "model/Workspace.h"
 
@@ -347,10 +348,9 @@ void TMainForm::BuildLayout()
 
     auto* right = new QTabWidget;
     right->setObjectName("TabControl1");
-    auto* solid = new QLabel("3D view");
+    FViewport3D = new Viewport3D(FWs);
+    auto* solid = FViewport3D;
     solid->setObjectName("ConeTab");
-    solid->setAlignment(Qt::AlignCenter);
-    solid->setStyleSheet("background: black; color: grey;");
     // Mnemonics let the keyboard reach each view (Alt+S, Alt+L, Alt+H).
     right->addTab(solid, "&Solid");
     right->addTab(BuildFlatShapeTab(), "F&lat Shape");
@@ -390,6 +390,7 @@ void TMainForm::BuildMenu()
         [this] { Run([](Workspace& w) { MenuSaveFlatPatternPdf(w); }); });
     add(file, "MenuSaveFlatCAD", "Save Flat Pattern CAD",
         [this] { Run([](Workspace& w) { MenuSaveFlatPatternCad(w); }); });
+    add(file, "MenuPrintCover", "Print Data Sheet", [this] { PrintDataSheetDialog(); });
     add(file, "MenuDimensionFile", "Dimension File",
         [this] { Run([](Workspace& w) { MenuDimensionFile(w); }); });
     file->addSeparator();

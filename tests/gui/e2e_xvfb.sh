@@ -17,12 +17,14 @@ set -euo pipefail
 export XDG_DATA_HOME="$data"
 "$prog" & pid=\$!
 for i in \$(seq 1 100); do
-  win=\$(xdotool search --name "^Frustik" 2>/dev/null | head -n1 || true)
+  win=\$(xdotool search --onlyvisible --name "^Frustik by" 2>/dev/null | head -n1 || true)
   [ -n "\$win" ] && break
   sleep 0.1
 done
 [ -n "\$win" ] || { echo "window did not appear"; kill \$pid; exit 1; }
-xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
+# Without a window manager the keyboard follows the pointer: keep both on the main window.
+xdotool windowfocus --sync "\$win"
+xdotool mousemove --window "\$win" 600 780
 sleep 0.5
 # The Top Diameter field has the focus at start; Tab moves to the next dimension.
 xdotool type --delay 30 "5"; xdotool key Tab

@@ -3,8 +3,11 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadViewTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSheetPdfTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpDocumentTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SolidViewTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp
 )
 target_include_directories(frustik_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -19,3 +22,17 @@ gtest_discover_tests(frustik_gui_tests
 add_test(NAME gui.e2e_xvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(gui.e2e_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The 3D view through OpenGL on Mesa's software renderer under Xvfb.
+add_test(NAME gui.e2e_solid_xvfb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_solid_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 180
+                     RESOURCE_LOCK screenshots)
+set_tests_properties(gui.e2e_xvfb PROPERTIES RESOURCE_LOCK screenshots)
+
+if(TARGET frustik-cli)
+  add_test(NAME cli.datasheet_pdf
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/datasheet_cli.sh $<TARGET_FILE:frustik-cli>
+                   ${CMAKE_SOURCE_DIR}/../shared/tools/validate)
+  set_tests_properties(cli.datasheet_pdf PROPERTIES LABELS "gui;cli" SKIP_RETURN_CODE 77)
+endif()

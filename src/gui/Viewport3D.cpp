@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 3D viewport: choosing its renderer, the mouse, and the painted view.
+#include "Viewport3D.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "Viewport3DGL.h"
+#include "Viewport3DScene.h"
+#include "model/Workspace.h"
+#include "view3d/Model3D.h"
+
+namespace frustik {
+
+bool OpenGLViewAvailable()
+{
+    // Qt 6.4 crashes when a window holding a QOpenGLWidget is shown on these platforms.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal" ||
+        !qEnvironmentVariableIsEmpty("FRUSTIK_NO_OPENGL"))
+        return false;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!surface.isValid())
+        return false;
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    return true;
+}
+
+Viewport3D::Viewport3D(Workspace& ws, QWidget* parent) : QWidget(parent), FWs(ws)
+{
+    FOpenGL = OpenGLViewAvailable();
+    if (FOpenGL)
+        FSurface = new Viewport3DGL(ws, this);
+    else
+        FSurface = new Viewport3DPainter(ws, this);
+    FSurface->setObjectName("Viewport3D1");
+    FSurface->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FSurface);
+    setMinimumSize(100, 100);
+}
+
+void Viewport3D::Refresh()
+{
+    FSurface->update();
+}
+
+bool Viewport3D::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FSurface)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        FLastPos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        return true;
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!(e->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint pos = e->position().toPoint();
+        DragCamera(FWs, static_cast<float>(pos.x() - FLastPos.x()),
+                   static_cast<float>(pos.y() - FLastPos.y()));
+        FLastPos = pos;
+        Refresh();
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* e = static_cast<QWheelEvent*>(event);
+        WheelCamera(FWs, static_cast<float>(e->angleDelta().y()));
+        Refresh();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+Viewport3DPainter::Viewport3DPainter(Workspace& ws, QWidget* parent) : QWidget(parent), FWs(ws)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Viewport3DPainter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PaintScene(p, BuildScene(FWs), width(), height());
+}
+
+} // namespace frustik

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Viewport3D1: the "Solid" tab's 3D view of the part, with the mouse turning and zooming the
+// camera. It shows the scene through OpenGL when the desktop offers it, else by painting.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+namespace frustik {
+
+class Workspace;
+
+// True when OpenGL widgets can work here: a real window system and a context that can be
+// made current. Qt's offscreen and minimal platforms never qualify, nor does a non-empty
+// FRUSTIK_NO_OPENGL environment variable.
+bool OpenGLViewAvailable();
+
+class Viewport3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit Viewport3D(Workspace& ws, QWidget* parent = nullptr);
+
+    // Shows the workspace's model as it is now.
+    void Refresh();
+    bool UsesOpenGL() const { return FOpenGL; }
+    // The widget that draws (and receives the mouse).
+    QWidget* Surface() const { return FSurface; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Workspace& FWs;
+    QWidget* FSurface = nullptr;
+    bool FOpenGL = false;
+    QPoint FLastPos;
+};
+
+// The painted view: depth-sorted flat-shaded triangles and the lines.
+class Viewport3DPainter : public QWidget {
+    Q_OBJECT
+public:
+    explicit Viewport3DPainter(Workspace& ws, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Workspace& FWs;
+};
+
+} // namespace frustik

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data sheet: texts in three columns on ruled rows, then the flat pattern and the sheet.
+#include "pdf/DataSheet.h"
+
+#include <cmath>
+
+#include "cad/Canvas.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "pattern/PatternMarks.h"
+
+namespace frustik {
+
+namespace {
+
+constexpr TAlphaColor kInk = 0xFF000000u;
+
+// Page geometry from the printable width: a 10-point font on a page taken as 8 inches wide.
+struct SheetPage {
+    PrinterCanvas& p;
+    float W;
+    float fs;
+    float lh;
+
+    explicit SheetPage(PrinterCanvas& printer)
+        : p(printer), W(printer.PageWidth()), fs(W / 8 / 72 * 10), lh(1.5f * fs)
+    {
+    }
+
+    float Left(int column) const { return static_cast<float>(column - 1) * W / 3 + W / 20; }
+
+    void Text(int column, int row, const std::string& text)
+    {
+        const float left = Left(column);
+        const float top = static_cast<float>(row) * lh;
+        const float width = static_cast<float>(text.size() + 2) * p.MeasureText("M").x;
+        p.FillText({left, top, left + width, top + lh}, text);
+    }
+
+    // A ruled line under the given row, from the first column to four fifths of the page.
+    void RuleUnder(int row)
+    {
+        const float y = static_cast<float>(row + 1) * lh;
+        p.DrawLine({Left(1), y}, {W - W / 5, y});
+    }
+
+    void Font() { p.SetFont("Arial", fs); }
+};
+
+// Prints a drawing monochrome with the sheet's stroke width; the drawing's own print
+// settings and printer come back afterwards, so the screen and other printouts are not
+// changed by a data sheet.
+void PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
+{
+    TSettings& s = draw.CadSettings;
+    const bool mono = s.print_monochrome;
+    const float width = s.print_stroke_width;
+    s.print_monochrome = true;
+    s.print_stroke_width = p.PageWidth() / 8 * 0.01f;
+    draw.SetPrinter(&p);
+    draw.PrintCad({0, y}, scale);
+    draw.SetPrinter(nullptr);
+    s.print_monochrome = mono;
+    s.print_stroke_width = width;
+}
+
+} // namespace
+
+std::string DataSheetTitle(const Workspace& ws)
+{
+    return (IsSquareTab(ws) ? "Square-" : "Cone-") + ws.State.CurrentConeFile;
+}
+
+void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& date,
+                    float screenScale)
+{
+    FormState& f = ws.Form;
+    const bool square = IsSquareTab(ws);
+    const bool modified = !square && IsModified(ws);
+    const std::string& file = ws.State.CurrentConeFile;
+
+    for (TCadDraw* d : {&ws.CadDraw1, &ws.CadDraw2}) {
+        d->SetExtents();
+        d->ZoomAll();
+    }
+
+    SheetPage page(printer);
+    printer.SetTitle(DataSheetTitle(ws));
+    printer.BeginDoc();
+    page.Font();
+    printer.SetFill(kInk);
+    printer.SetStroke(kInk, 1, TDash::Solid);
+
+    page.Text(1, 1, "Date: " + date);
+    page.RuleUnder(1);
+    if (square) {
+        page.Text(2, 1, "Square to Round Dimensions:");
+        page.Text(1, 2, "Square Width: " + f.SquareWidth.text);
+        page.Text(2, 2, "Top Diameter: " + f.SquareTopDiameter.text);
+        page.Text(3, 2, "Height: " + f.SquareHeight.text);
+        page.Text(1, 3, "Square Length: " + f.SquareLength.text);
+        page.Text(3, 3, "Units: " + UnitName(ws));
+
+        page.Text(1, 5, "File Name: " + file);
+        page.Text(1, 6, "Top X Shift: " + f.SquareTopXShift.text);
+        page.Text(1, 7, "Top Y Shift: " + f.SquareTopYShift.text);
+        page.Text(2, 7, "Top Angle: " + f.SquareTopAngle.text);
+        page.Text(1, 8, "Number of Corner Bends: " + f.BendsEdit.text);
+    } else {
+        page.Text(2, 1, "Cone Dimensions:");
+        page.Text(1, 2, "Bottom Diameter: " + f.ConeBottomDiameter.text);
+        page.Text(2, 2, "Top Diameter: " + f.ConeTopDiameter.text);
+        page.Text(3, 2, "Cone Height: " + f.ConeHeight.text);
+        page.Text(1, 3, "Side Angle: " + f.SideAngle.text);
+        page.Text(2, 3, "Side Length: " + f.SideLength.text);
+        if (modified) {
+            page.Text(3, 3, "Units: " + UnitName(ws));
+            page.RuleUnder(3);
+        } else if (ws.Cone.SegmentCount < 2) {
+            page.Text(3, 3, "Full Cone");
+        } else {
+            page.Text(3, 3, "1/" + std::to_string(ws.Cone.SegmentCount) + " Cone");
+        }
+
+        if (modified) {
+            page.Text(1, 5, "File Name: " + file);
+            page.Text(1, 6, "Top Shift: " + f.ConeTopXShift.text);
+            page.Text(1, 7, "Top Ellipse Short Axis: " + f.TopEllipseWidth.text);
+            page.Text(2, 7, "Top Angle: " + f.ConeTopAngle.text);
+            page.Text(3, 7, "Bottom Angle: " + f.BottomAngle.text);
+            page.Text(1, 8, "Bottom Ellipse Short Axis: " + f.BottomEllipseWidth.text);
+            page.Text(2, 8, "Seam Angle: " + FormatNumber(ws, ws.Cone.SeamAngle));
+        } else {
+            page.Text(2, 5, "Flat Pattern:");
+            page.Text(1, 6, "File Name: " + file);
+            page.Text(1, 7, "Angle A: " + f.AngleA.text);
+            page.Text(2, 7, "Large Radius: " + f.LargeRadius.text);
+            page.Text(3, 7, "Small Radius: " + f.SmallRadius.text);
+            page.Text(1, 8, "Inner Cord: " + f.InnerCord.text);
+            page.Text(2, 8, "Width X: " + f.WidthX.text);
+            page.Text(3, 8, "Height Y: " + f.HeightY.text);
+        }
+    }
+
+    float y = 9 * page.lh;
+    if (f.SideCutsCheckBox.checked && SideCutCheck(ws)) {
+        page.Text(1, 9, "Top Cut Width: " + f.TopCutWidthEdit.text);
+        page.Text(2, 9, "Bottom Cut Width: " + f.BottomCutWidthEdit.text);
+        y = 10 * page.lh;
+        if (!f.TopArcLengthEdit.text.empty() && !f.BottomArcLengthEdit.text.empty()) {
+            page.Text(1, 10, "Top Arc Length: " + f.TopArcLengthEdit.text);
+            page.Text(2, 10, "Bottom Arc Length: " + f.BottomArcLengthEdit.text);
+            y = 11 * page.lh;
+        }
+    }
+    if (!f.Overlap.text.empty())
+        page.Text(3, 9, "Edge Overlap: " + f.Overlap.text);
+    if (!f.XClearenceEdit.text.empty() || !f.YClearenceEdit.text.empty())
+        page.Text(3, 10, "X,Y Clearence: " + f.XClearenceEdit.text + ", " + f.YClearenceEdit.text);
+
+    const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
+    const float scale = 1 / (2 * s);
+    PrintPicture(ws.CadDraw1, printer, y, scale);
+
+    if (ws.Cone.SheetWidth > 0 && ws.Cone.SheetHeight > 0 && !modified) {
+        const int row = static_cast<int>(std::trunc(y / page.lh)) + 14;
+        page.Font(); // the drawing's print sets its own font
+        printer.SetFill(kInk);
+        page.Text(1, row,
+                  "Sheet:" + f.SheetWidth.text + " X " + f.SheetHeight.text + " = " +
+                      std::to_string(ws.Solution.NestCount1) + " pcs.   " + f.SheetHeight.text +
+                      " X " + f.SheetWidth.text + " = " +
+                      std::to_string(ws.Solution.NestCount2) + " pcs.");
+        PrintPicture(ws.CadDraw2, printer, static_cast<float>(row + 1) * page.lh, scale);
+    }
+    printer.EndDoc();
+}
+
+} // namespace frustik

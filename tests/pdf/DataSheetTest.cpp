@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data sheet's page: which texts stand where for each kind of part, and the pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "cad/RecordingCanvas.h"
+#include "model/Driver.h"
+#include "model/Workspace.h"
+#include "pdf/DataSheet.h"
+
+namespace frustik {
+namespace {
+
+// The recorded page read back as texts by (column, row), and the ruled lines' heights.
+struct Page {
+    std::map<std::pair<int, int>, std::string> texts;
+    std::vector<float> rules;
+    std::string title;
+    int docs = 0;
+    int pictureLines = 0;
+    bool thinStroke = false;
+
+    explicit Page(const RecordingCanvas& rec)
+    {
+        const float W = rec.PageWidth();
+        const float lh = 1.5f * (W / 8 / 72 * 10);
+        for (const std::string& call : rec.Calls) {
+            std::istringstream in(call);
+            std::string word;
+            in >> word;
+            if (word == "text") {
+                float l, t, r, b;
+                in >> l >> t >> r >> b;
+                std::string text;
+                std::getline(in >> std::ws, text);
+                const float col = (l - W / 20) / (W / 3) + 1;
+                const float row = t / lh;
+                EXPECT_NEAR(col, std::round(col), 1e-3) << text;
+                EXPECT_NEAR(row, std::round(row), 1e-3) << text;
+                EXPECT_GT(r - l, 0) << text;
+                texts[{static_cast<int>(std::lround(col)), static_cast<int>(std::lround(row))}] = text;
+            } else if (word == "line") {
+                float x1, y1, x2, y2;
+                in >> x1 >> y1 >> x2 >> y2;
+                if (y1 == y2 && std::fabs(x1 - W / 20) < 0.01f && std::fabs(x2 - (W - W / 5)) < 0.01f)
+                    rules.push_back(y1 / lh);
+                else
+                    ++pictureLines;
+            } else if (word == "title" && docs == 0) {
+                std::getline(in >> std::ws, title);
+            } else if (word == "begindoc") {
+                ++docs;
+            } else if (word == "stroke") {
+                std::string colour;
+                float width;
+                in >> colour >> width;
+                thinStroke = thinStroke || std::fabs(width - W / 8 * 0.01f) < 1e-3f;
+            }
+        }
+    }
+
+    std::string At(int column, int row) const
+    {
+        const auto it = texts.find({column, row});
+        return it == texts.end() ? "<none>" : it->second;
+    }
+    // The row of the first text that starts with the prefix, or -1.
+    int RowOf(const std::string& prefix) const
+    {
+        for (const auto& [pos, text] : texts)
+            if (text.rfind(prefix, 0) == 0)
+                return pos.second;
+        return -1;
+    }
+};
+
+struct Part {
+    ScriptedUi ui;
+    Workspace ws{ui};
+    RecordingCanvas rec;
+
+    Page Print()
+    {
+        ws.State.CurrentConeFile = "/parts/hood.cone";
+        rec.Reset();
+        PrintDataSheet(ws, rec, "2024-03-05", 1);
+        return Page(rec);
+    }
+};
+
+void RegularCone(Workspace& ws, int segments)
+{
+    ws.Form.ConeTopDiameter.text = "5";
+    ws.Form.ConeBottomDiameter.text = "10";
+    ws.Form.ConeHeight.text = "8";
+    ws.Form.NumSegments.value = segments;
+    ws.Form.SheetWidth.text = "48";
+    ws.Form.SheetHeight.text = "96";
+    Calculate(ws);
+}
+
+TEST(DataSheet, RegularConePrintsItsFlatPatternResultsAndTheSheet)
+{
+    struct Row {
+        const char* name;
+        int segments;
+        std::string shape;
+    };
+    for (const Row& r : {Row{"one piece", 1, "Full Cone"}, Row{"three pieces", 3, "1/3 Cone"}}) {
+        SCOPED_TRACE(r.name);
+        Part p;
+        RegularCone(p.ws, r.segments);
+        const Page page = p.Print();
+        const FormState& f = p.ws.Form;
+        EXPECT_EQ(page.title, "Cone-/parts/hood.cone");
+        EXPECT_EQ(page.docs, 1);
+        EXPECT_EQ(p.rec.Calls.back(), "enddoc");
+        EXPECT_EQ(page.At(1, 1), "Date: 2024-03-05");
+        EXPECT_EQ(page.At(2, 1), "Cone Dimensions:");
+        EXPECT_EQ(page.At(1, 2), "Bottom Diameter: 10");
+        EXPECT_EQ(page.At(2, 2), "Top Diameter: 5");
+        EXPECT_EQ(page.At(3, 2), "Cone Height: 8");
+        EXPECT_EQ(page.At(1, 3), "Side Angle: " + f.SideAngle.text);
+        EXPECT_EQ(page.At(2, 3), "Side Length: " + f.SideLength.text);
+        EXPECT_EQ(page.At(3, 3), r.shape);
+        EXPECT_EQ(page.At(2, 5), "Flat Pattern:");
+        EXPECT_EQ(page.At(1, 6), "File Name: /parts/hood.cone");
+        EXPECT_NE(f.AngleA.text, "---");
+        EXPECT_EQ(page.At(1, 7), "Angle A: " + f.AngleA.text);
+        EXPECT_EQ(page.At(2, 7), "Large Radius: " + f.LargeRadius.text);
+        EXPECT_EQ(page.At(3, 7), "Small Radius: " + f.SmallRadius.text);
+        EXPECT_EQ(page.At(1, 8), "Inner Cord: " + f.InnerCord.text);
+        EXPECT_EQ(page.At(2, 8), "Width X: " + f.WidthX.text);
+        EXPECT_EQ(page.At(3, 8), "Height Y: " + f.HeightY.text);
+        EXPECT_EQ(page.rules, std::vector<float>{2});
+        // Nothing typed for overlap or clearance: those lines are left out.
+        EXPECT_EQ(page.At(3, 9), "<none>");
+        EXPECT_EQ(page.At(3, 10), "<none>");
+        // The sheet line sits 14 rows below the top of the flat-pattern picture (row 9).
+        EXPECT_EQ(page.At(1, 23), "Sheet:48 X 96 = " + std::to_string(p.ws.Solution.NestCount1) +
+                                      " pcs.   96 X 48 = " +
+                                      std::to_string(p.ws.Solution.NestCount2) + " pcs.");
+        EXPECT_GT(page.pictureLines, 0);
+        EXPECT_TRUE(page.thinStroke);
+    }
+}
+
+TEST(DataSheet, ModifiedConeShowsItsModifiersAndNeverTheSheet)
+{
+    Part p;
+    p.ws.Form.ConeTopXShift.text = "1.5";
+    p.ws.Form.ConeTopAngle.text = "10";
+    RegularCone(p.ws, 1);
+    const Page page = p.Print();
+    EXPECT_EQ(page.At(3, 3), "Units: Inches");
+    EXPECT_EQ(page.rules, (std::vector<float>{2, 4}));
+    EXPECT_EQ(page.At(1, 5), "File Name: /parts/hood.cone");
+    EXPECT_EQ(page.At(1, 6), "Top Shift: 1.5");
+    EXPECT_EQ(page.At(2, 7), "Top Angle: 10");
+    EXPECT_EQ(page.At(3, 7), "Bottom Angle: " + p.ws.Form.BottomAngle.text);
+    EXPECT_EQ(page.At(2, 8), "Seam Angle: 0");
+    EXPECT_EQ(page.At(2, 5), "<none>");
+    EXPECT_EQ(page.RowOf("Sheet:"), -1);
+    EXPECT_GT(page.pictureLines, 0);
+}
+
+TEST(DataSheet, SquareToRoundPrintsItsOwnTopAngle)
+{
+    Part p;
+    p.ws.Form.ConeTopAngle.text = "5"; // the cone tab's value must not leak onto the sheet
+    p.ws.Form.TabControl2.index = 1;
+    p.ws.Form.SquareWidth.text = "20";
+    p.ws.Form.SquareLength.text = "16";
+    p.ws.Form.SquareHeight.text = "12";
+    p.ws.Form.SquareTopDiameter.text = "10";
+    p.ws.Form.SquareTopAngle.text = "15";
+    Calculate(p.ws);
+    const Page page = p.Print();
+    EXPECT_EQ(page.title, "Square-/parts/hood.cone");
+    EXPECT_EQ(page.At(2, 1), "Square to Round Dimensions:");
+    EXPECT_EQ(page.At(1, 2), "Square Width: 20");
+    EXPECT_EQ(page.At(2, 2), "Top Diameter: 10");
+    EXPECT_EQ(page.At(3, 2), "Height: 12");
+    EXPECT_EQ(page.At(1, 3), "Square Length: 16");
+    EXPECT_EQ(page.At(3, 3), "Units: Inches");
+    EXPECT_EQ(page.At(2, 7), "Top Angle: 15");
+    EXPECT_EQ(page.At(1, 8), "Number of Corner Bends: 4");
+    EXPECT_GT(page.pictureLines, 0);
+}
+
+TEST(DataSheet, OptionalRowsAndWhereThePicturesMove)
+{
+    struct Row {
+        const char* name;
+        const char* overlap;
+        const char* xClear;
+        const char* yClear;
+        const char* topCut;
+        const char* topArc;
+        std::string overlapText;
+        std::string clearanceText;
+        int sheetRow; // follows the picture down past the side-cut rows
+    };
+    const Row rows[] = {
+        {"overlap only", "0.5", "", "", "", "", "Edge Overlap: 0.5", "<none>", 23},
+        {"x clearance only", "", "1", "", "", "", "<none>", "X,Y Clearence: 1, ", 23},
+        {"y clearance only", "", "", "2", "", "", "<none>", "X,Y Clearence: , 2", 23},
+        {"side-cut widths", "", "", "", "1", "", "<none>", "<none>", 24},
+        {"side-cut arcs", "", "", "", "", "1", "<none>", "<none>", 25},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Part p;
+        FormState& f = p.ws.Form;
+        f.Overlap.text = r.overlap;
+        f.XClearenceEdit.text = r.xClear;
+        f.YClearenceEdit.text = r.yClear;
+        const bool cuts = *r.topCut || *r.topArc;
+        f.SideCutsCheckBox.checked = cuts;
+        f.TopCutWidthEdit.text = r.topCut;
+        f.BottomCutWidthEdit.text = r.topCut;
+        f.TopArcLengthEdit.text = r.topArc;
+        f.BottomArcLengthEdit.text = r.topArc;
+        RegularCone(p.ws, 1);
+        const Page page = p.Print();
+        EXPECT_EQ(page.At(3, 9), r.overlapText);
+        EXPECT_EQ(page.At(3, 10), r.clearanceText);
+        EXPECT_EQ(page.RowOf("Sheet:"), r.sheetRow);
+        EXPECT_EQ(page.RowOf("Top Cut Width: "), cuts ? 9 : -1);
+        EXPECT_EQ(page.RowOf("Top Arc Length: "), *r.topArc ? 10 : -1);
+    }
+}
+
+TEST(DataSheet, EmptyFormStillPrintsOneWholePage)
+{
+    Part p;
+    const Page page = p.Print();
+    EXPECT_EQ(page.docs, 1);
+    EXPECT_EQ(p.rec.Calls.back(), "enddoc");
+    EXPECT_EQ(page.At(3, 3), "Full Cone");
+    EXPECT_EQ(page.RowOf("Sheet:"), -1);
+}
+
+} // namespace
+} // namespace frustik
