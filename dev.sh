@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick
   python3-ezdxf python3-pypdf qpdf poppler-utils
   libocct-data-exchange-dev libocct-foundation-dev
+  clang-14 libclang-rt-14-dev valgrind
 )
 
 install_missing() {
@@ -42,6 +43,13 @@ build_sanitize() {
   cmake --build build/sanitize -j "$JOBS"
 }
 
+build_fuzz() {
+  # The libFuzzer targets with clang; the test run replays their corpora (seconds), it does
+  # not fuzz. Long fuzzing: see fuzz/README.md.
+  cmake --preset fuzz >/dev/null
+  cmake --build build/fuzz -j "$JOBS"
+}
+
 case "${1:-}" in
   start)
     install_missing
@@ -60,6 +68,12 @@ case "${1:-}" in
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE valgrind
     ctest --test-dir build/release --output-on-failure -j "$JOBS" -LE valgrind
+    if command -v clang++-14 >/dev/null; then
+      build_fuzz
+      ctest --test-dir build/fuzz --output-on-failure -j "$JOBS"
+    else
+      echo "clang++-14 not found: the fuzz targets are not built and their corpora not replayed"
+    fi
     ;;
   *)
     echo "usage: $0 start|test" >&2

@@ -3,6 +3,8 @@
 // command does and writes what the menu commands write, answering dialogs as a user who agrees.
 #include "CliRun.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -175,13 +177,24 @@ struct Output {
     std::string path;
 };
 
-std::optional<fs::file_time_type> ModificationTime(const std::string& path)
+// What tells a new file from the old one: every save writes a new file and renames it into
+// place, so the inode changes even when the clock is too coarse to change the time.
+struct FileIdentity {
+    ino_t inode = 0;
+    struct timespec modified {};
+    bool operator==(const FileIdentity& o) const
+    {
+        return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& path)
 {
-    std::error_code ec;
-    auto t = fs::last_write_time(path, ec);
-    if (ec)
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return t;
+    return FileIdentity{st.st_ino, st.st_mtim};
 }
 
 void PrintPanel(Workspace& ws, std::ostream& out)
@@ -363,16 +376,14 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
         if (o.path.empty())
             continue;
         const std::string path = fs::absolute(o.path).string();
-        const auto before = ModificationTime(path);
-        const size_t messagesBefore = ui.messages.size();
+        const auto before = IdentityOf(path);
         ui.fileNames = {path};
         o.command(ws);
         ui.fileNames.clear();
-        const auto after = ModificationTime(path);
-        bool failed = !after || (before && *before == *after);
-        for (size_t i = messagesBefore; i < ui.messages.size(); ++i)
-            if (ui.messages[i].type == mtWarningOk || ui.messages[i].type == mtStopOkCancel)
-                failed = true;
+        // Judged by the file alone: a command may warn about the part (a bad number in an
+        // unused field) and still write it, and a failed save never touches the old file.
+        const auto after = IdentityOf(path);
+        const bool failed = !after || (before && *before == *after);
         if (failed) {
             outputFailed = true;
             err << "frustik-cli: " << o.option << ": " << path << " was not written";

@@ -2,7 +2,9 @@
 find_package(nlohmann_json REQUIRED)
 target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CliKindsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CliProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CliTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostileCliTest.cpp
 )
 add_dependencies(frustik_tests frustik-cli)
 target_compile_definitions(frustik_tests PRIVATE FRUSTIK_CLI_PATH="$<TARGET_FILE:frustik-cli>")
