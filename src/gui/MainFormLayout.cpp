@@ -339,7 +339,7 @@ void TMainForm::BuildLayout()
     left->setObjectName("TabControl2");
     left->addTab(BuildConeTab(), "Cone");
     left->addTab(BuildSquareTab(), "Square");
-    left->setMinimumWidth(280);
+    left->setMinimumWidth(340);
     connect(left, &QTabWidget::tabBarClicked, this, [this](int index) {
         // Clicking the "Cone" tab recalculates as the Calculate command does.
         if (index == 0)
