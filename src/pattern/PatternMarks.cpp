@@ -28,9 +28,14 @@ float PatternAngle(float planAngle, float angleA)
 }
 
 // An edit's expression in inches; unreadable, empty or non-finite text counts as 0.
+// Under a comma locale the edits show a decimal comma (the width written back from an arc
+// length has one); it is read as the decimal point, as the input fields are.
 float ReadLengthEdit(Workspace& ws, const Edit& edit)
 {
-    const EvalResult result = Evaluate(edit.text);
+    std::string text = edit.text;
+    if (ws.State.DecimalSeparator == ',')
+        std::replace(text.begin(), text.end(), ',', '.');
+    const EvalResult result = Evaluate(text);
     if (result.code != 1 && result.code != 2) return 0;
     const float inches = ToInches(ws, static_cast<float>(result.value));
     return std::isfinite(inches) ? inches : 0.0f;

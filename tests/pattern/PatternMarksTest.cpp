@@ -191,16 +191,21 @@ TEST(PatternMarks, RegularConeMarksByOptions)
 
 TEST(PatternMarks, SideCutsLandAtTheirPatternAngles)
 {
+    // Under a comma locale the width written back from the arc length holds a comma and
+    // must still be read as the cut width.
+    for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
     ScriptedUi ui;
     Workspace ws(ui);
+    ws.State.DecimalSeparator = separator;
     test::SetSector(ws, 20, 10, 180);
     ws.Cone.TopDiameter = 10;
     ws.Cone.BottomDiameter = 20;
     ws.Form.SideCutsCheckBox.checked = true;
-    SetText(ws.Form.TopArcLengthEdit, "3");
+    SetText(ws.Form.TopArcLengthEdit, std::string("3") + separator + "0");
     SetText(ws.Form.BottomCutWidthEdit, "2*2");
     MarkSeamBendsSideCuts(ws);
-    EXPECT_EQ(ws.Form.TopCutWidthEdit.text, "2.9552");
+    EXPECT_EQ(ws.Form.TopCutWidthEdit.text, std::string("2") + separator + "9552");
     EXPECT_NEAR(ws.Cone.TopCutWidth, 2.9552, 1e-4);
     EXPECT_NEAR(ws.Solution.TopCutAngle, 180 - std::asin(0.29552) * 57.2957795131, 1e-3);
     const auto cuts = test::OnLayer(ws.CadDraw1, kLayerSeamCuts);
@@ -211,6 +216,7 @@ TEST(PatternMarks, SideCutsLandAtTheirPatternAngles)
     EXPECT_NEAR(std::atan2(cuts[0]->Coord[5], cuts[0]->Coord[4]) * 57.2957795131, bottom, 1e-3);
     EXPECT_NEAR(cuts[1]->Coord[1], -cuts[0]->Coord[1], 1e-4);
     EXPECT_NEAR(cuts[1]->Coord[5], cuts[0]->Coord[5], 1e-4);
+    }
 }
 
 TEST(PatternMarks, CylinderBendsAndCutsAreVertical)
