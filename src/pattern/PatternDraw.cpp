@@ -37,7 +37,8 @@ int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle,
     if (!std::isfinite(startAngle) || !std::isfinite(endAngle) || !std::isfinite(radius))
         return 0;
     const double length = ws.CadCalc1.GetArcLength(radius, startAngle, endAngle);
-    const double wanted = std::round(length / 0.2);
+    // Halves round to even, like every whole-number rounding of the program.
+    const double wanted = std::nearbyint(length / 0.2);
     if (!(wanted > 0)) return 0;
     // Beyond the cap the chords grow longer than 0.2 instead of the drawing growing without end.
     const int n = static_cast<int>(std::min(wanted, static_cast<double>(kMaxChordSegments)));

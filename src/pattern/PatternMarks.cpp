@@ -205,7 +205,9 @@ void OutlineLine(Workspace& ws, const PatternOutlines& outlines, int kind, float
     if (count == 0 || outlines.Bottom.size() != count || !std::isfinite(planAngle)) return;
     // Outlines of another division count than 360 are indexed by the same plan angle.
     const float turn = planAngle / 360.0f;
-    const double index = std::fmod(std::round(static_cast<double>(turn) * count), count);
+    // Halves round to even, as the program's rounding always did: bend angles such as
+    // i × 22.5° then pick outline points that mirror each other about 180°.
+    const double index = std::fmod(std::nearbyint(static_cast<double>(turn) * count), count);
     const size_t k = static_cast<size_t>(index < 0 ? index + count : index) % count;
 
     TSettings& st = ws.CadDraw1.CadSettings;

@@ -45,6 +45,8 @@ TEST(PatternMarks, OutlineLinesJoinTheOutlinePointsAtAPlanAngle)
         {360, 3, 168.463f, 168, kLayerSeamCuts}, {360, 3, 191.537f, 192, kLayerSeamCuts},
         {360, 2, 360, 0, kLayerSeamCuts},        {360, 1, 72, 72, kLayerBends},
         {40, 1, 90, 10, kLayerBends},            {40, 2, 359.9f, 0, kLayerSeamCuts},
+        // Fifteen bends fall on halves: they round to even, so the pair mirrors about 180°.
+        {360, 1, 22.5f, 22, kLayerBends},        {360, 1, 337.5f, 338, kLayerBends},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.planAngle);
