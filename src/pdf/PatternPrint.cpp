@@ -252,8 +252,7 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
         DevelopSquareToRound(ws);
         draw.SetExtents();
     } else if (ws.Solution.IsCylinder) {
-        DevelopModifiedCylinder(ws);
-        MarkSeamBendsSideCuts(ws);
+        DevelopModifiedCylinder(ws); // draws its seam, bend and side-cut marks itself
     } else if (IsModified(ws)) {
         DevelopModifiedCone(ws);
     } else {

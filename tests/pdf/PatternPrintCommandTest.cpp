@@ -100,6 +100,32 @@ TEST(PatternPrintCommand, TooManyPagesIsRefusedBeforeAnyDialog)
     EXPECT_FALSE(std::filesystem::exists("/tmp/never.pdf"));
 }
 
+// A cylinder is printed from the modified-cylinder developer, which draws its own bend and
+// side-cut lines; each must reach the pages once, not stroked twice.
+TEST(PatternPrintCommand, CylinderMarksArePrintedOnce)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    ws.Clock = test::FixedPdfTime;
+    ws.Cone.TopDiameter = ws.Cone.BottomDiameter = 5;
+    ws.Cone.Height = 6;
+    ws.Solution.IsCylinder = 1;
+    ws.State.CircleDivisions = 40;
+    ws.Form.BendSpinBox.value = 6;
+    ws.Form.SideCutsCheckBox.checked = true;
+    ws.Form.TopCutWidthEdit.text = std::string("2");
+    ws.Form.BottomCutWidthEdit.text = std::string("2");
+    PageTileTable table;
+    ASSERT_GT(PreparePatternPrint(ws, table), 0);
+    int bends = 0, cuts = 0;
+    for (const TElement& e : ws.CadDraw1.Elements) {
+        bends += e.Etype == 2 && e.Layer == 4;
+        cuts += e.Etype == 2 && e.Layer == 3;
+    }
+    EXPECT_EQ(bends, 6);
+    EXPECT_EQ(cuts, 2);
+}
+
 TEST(PatternPrintCommand, SaveWithoutDialogForTheCommandLine)
 {
     test::TempDir dir;
