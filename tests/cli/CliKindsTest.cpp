@@ -2,15 +2,12 @@
 // written as its menu command writes it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "CliProcess.h"
 #include "TestSupport.h"
 
 namespace frustik {
@@ -25,22 +22,8 @@ struct CliRun {
 
 CliRun Cli(const TempDir& dir, const std::vector<std::string>& args)
 {
-    std::string cmd = "'" FRUSTIK_CLI_PATH "' --data-dir '";
-    cmd.append((dir / "data").string()).append("'");
-    for (const auto& a : args)
-        cmd.append(" '").append(a).append("'");
-    cmd.append(" 2>/dev/null");
-    CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    return r;
+    const auto r = test::RunProcess(test::CliCommand(dir / "data", args), dir.Path());
+    return {r.signal ? 128 + r.signal : r.exitCode, r.out};
 }
 
 std::vector<std::string> Typed(std::initializer_list<std::pair<const char*, const char*>> fields)

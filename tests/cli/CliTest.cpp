@@ -1,14 +1,11 @@
 // frustik-cli as a script would use it: exit status, stdout, stderr and written files.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "CliProcess.h"
 #include "TestSupport.h"
 
 namespace frustik {
@@ -22,40 +19,10 @@ struct CliResult {
     std::string err;
 };
 
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'')
-            q.append("'\\''");
-        else
-            q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
 CliResult RunCli(const std::vector<std::string>& args, const TempDir& dir)
 {
-    // Built with append: GCC 12 warns falsely (-Wrestrict) on chains of operator+.
-    std::string cmd = Quote(FRUSTIK_CLI_PATH);
-    cmd.append(" --data-dir ").append(Quote((dir / "data").string()));
-    for (const auto& a : args)
-        cmd.append(" ").append(Quote(a));
-    const auto errPath = dir / "stderr.txt";
-    cmd.append(" 2>").append(Quote(errPath.string()));
-    CliResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    r.err = test::ReadFileBytes(errPath);
-    return r;
+    const auto r = test::RunProcess(test::CliCommand(dir / "data", args), dir.Path());
+    return {r.signal ? 128 + r.signal : r.exitCode, r.out, r.err};
 }
 
 TEST(Cli, UsageErrorsExitWithTwo)
