@@ -216,7 +216,8 @@ TEST_F(ModifiedConeFixture, ScreenPatternIsThePrintTurnedUprightAndMovedToTheOri
     for (const auto& e : box) {
         EXPECT_EQ(e.LineColor, 0xFF808080u);
         for (int k : {1, 4}) {
-            EXPECT_TRUE(std::fabs(e.Coord[k]) < 1e-9 || std::fabs(e.Coord[k] - (maxX - minX)) < 1e-4);
+            EXPECT_TRUE(std::fabs(e.Coord[k]) < 1e-9 ||
+                        std::fabs(e.Coord[k] - (maxX - minX)) < 1e-4);
             EXPECT_TRUE(std::fabs(e.Coord[k + 1]) < 1e-9 ||
                         std::fabs(e.Coord[k + 1] - (maxY - minY)) < 1e-4);
         }
