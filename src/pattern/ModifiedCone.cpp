@@ -211,6 +211,9 @@ void DevelopModifiedCone(Workspace& ws)
         cad.Elements.AddToGroup(0);
         cad.Elements.ShiftGroup(-cad.CadSettings.min_x, -cad.CadSettings.min_y, 0, 1, false);
         cad.Elements.ClearGroup();
+        // A drag the recalculation interrupted must not go on moving the new pattern.
+        cad.CadSettings.pan_flag = false;
+        cad.CadSettings.dynamic_rotate_flag = false;
     }
 
     cad.SetExtents();

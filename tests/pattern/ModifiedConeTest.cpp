@@ -1,6 +1,7 @@
 // Modified cone flat pattern: point counts, true lengths and angles, closure, marks, listing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TestSupport.h"
@@ -10,6 +11,8 @@
 
 namespace frustik {
 namespace {
+
+constexpr double kDegPerRad = 57.2957795131;
 
 struct ModifiedConeFixture : ::testing::Test {
     ScriptedUi ui;
@@ -136,6 +139,89 @@ TEST_F(ModifiedConeFixture, PrintStartsOnPlusXAndScreenIsShiftedToTheOrigin)
     }
     EXPECT_NEAR(minX, 0, 1e-9);
     EXPECT_NEAR(minY, 0, 1e-9);
+}
+
+// On screen every element of the printed pattern (outline, overlap, seam, bends) comes back
+// turned by 90 - A/2 about the apex and moved so its extents start at the origin, in its own
+// layer and colour and no longer marked as a group or a copy; the box and Width X / Height Y
+// follow the turned pattern.
+TEST_F(ModifiedConeFixture, ScreenPatternIsThePrintTurnedUprightAndMovedToTheOrigin)
+{
+    Part(6, 12, 10, 2, 20, -10);
+    ws.Cone.HalfOverlap = 0.4f;
+    ws.Form.SeamLineCheckBox.checked = true; // 360 points in print and on screen alike
+    ws.Form.SeamSpinBox.value = 90;
+    ws.Cone.SeamAngle = 90;
+    ws.Form.BendLinesCheckBox.checked = true;
+    ws.Form.BendSpinBox.value = 6;
+
+    auto pattern = [&] {
+        std::vector<TElement> out;
+        for (const auto& e : ws.CadDraw1.Elements)
+            if (!e.Deleted && e.Layer != 8)
+                out.push_back(e);
+        return out;
+    };
+    ws.State.PrintMode = 1;
+    DevelopModifiedCone(ws);
+    const std::vector<TElement> print = pattern();
+    const float angleA = ws.Solution.AngleA;
+    ws.State.PrintMode = 0;
+    ws.CadDraw1.CadSettings.pan_flag = true; // a drag left half done by the recalculation
+    ws.CadDraw1.CadSettings.dynamic_rotate_flag = true;
+    DevelopModifiedCone(ws);
+    const std::vector<TElement> screen = pattern();
+    EXPECT_FALSE(ws.CadDraw1.CadSettings.pan_flag);
+    EXPECT_FALSE(ws.CadDraw1.CadSettings.dynamic_rotate_flag);
+    EXPECT_FLOAT_EQ(ws.Solution.AngleA, angleA);
+    ASSERT_EQ(screen.size(), print.size());
+    for (int layer : {1, 2, 3, 4})
+        EXPECT_TRUE(std::any_of(screen.begin(), screen.end(),
+                                [&](const TElement& e) { return e.Layer == layer; }))
+            << layer;
+
+    const double turn = (90 - angleA / 2) / kDegPerRad;
+    auto turned = [&](double x, double y) {
+        return TDPoint{x * std::cos(turn) - y * std::sin(turn),
+                       x * std::sin(turn) + y * std::cos(turn), 0};
+    };
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const auto& e : print)
+        for (int k : {1, 4}) {
+            const TDPoint p = turned(e.Coord[k], e.Coord[k + 1]);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+    for (size_t i = 0; i < print.size(); ++i) {
+        EXPECT_EQ(screen[i].Layer, print[i].Layer) << i;
+        EXPECT_EQ(screen[i].LineColor, print[i].LineColor) << i;
+        EXPECT_EQ(screen[i].Highlight, 0) << i;
+        for (int k : {1, 4}) {
+            const TDPoint p = turned(print[i].Coord[k], print[i].Coord[k + 1]);
+            EXPECT_NEAR(screen[i].Coord[k], p.x - minX, 1e-6) << i;
+            EXPECT_NEAR(screen[i].Coord[k + 1], p.y - minY, 1e-6) << i;
+        }
+    }
+    // The first straight edge (print: along +X) now leans by 90 - A/2 from the horizontal.
+    const TDPoint first = turned(1, 0);
+    EXPECT_NEAR(std::atan2(first.y, first.x) * kDegPerRad, 90 - angleA / 2, 1e-4);
+
+    EXPECT_NEAR(ws.Solution.WidthX, maxX - minX, 1e-4);
+    EXPECT_NEAR(ws.Solution.HeightY, maxY - minY, 1e-4);
+    std::vector<TElement> box;
+    for (const auto& e : ws.CadDraw1.Elements)
+        if (!e.Deleted && e.Layer == 8)
+            box.push_back(e);
+    ASSERT_EQ(box.size(), 4u);
+    for (const auto& e : box) {
+        EXPECT_EQ(e.LineColor, 0xFF808080u);
+        for (int k : {1, 4}) {
+            EXPECT_TRUE(std::fabs(e.Coord[k]) < 1e-9 ||
+                        std::fabs(e.Coord[k] - (maxX - minX)) < 1e-4);
+            EXPECT_TRUE(std::fabs(e.Coord[k + 1]) < 1e-9 ||
+                        std::fabs(e.Coord[k + 1] - (maxY - minY)) < 1e-4);
+        }
+    }
 }
 
 TEST_F(ModifiedConeFixture, SeamAndSideCutsJoinTheirOutlinePoints)

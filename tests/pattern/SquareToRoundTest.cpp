@@ -59,6 +59,26 @@ TEST_F(SquareFixture, CornerLinesHaveTrueLengthsAndTheBottomIsThePerimeter)
         EXPECT_NEAR(bottom, r.bottom, 3e-3) << r.b;
         // Whole pattern: one corner line per record.
         EXPECT_EQ(trace.cornerToTop.size(), static_cast<size_t>(r.half ? 2 * r.b : 4 * r.b));
+        // Cut lines green on layer 1, but for the bottom piece from the seam foot (dark green);
+        // per side 2 (b - 1) fan lines and 2 edge lines, the closing side 1; 2 seam lines;
+        // the grey box.
+        const int sides = r.half ? 2 : 4;
+        int green = 0, darkGreen = 0, box = 0;
+        for (const auto& e : ws.CadDraw1.Elements) {
+            ASSERT_FALSE(e.Deleted);
+            ASSERT_EQ(e.Etype, 2);
+            if (e.Layer == 8) {
+                box += e.LineColor == 0xFF808080u;
+                continue;
+            }
+            ASSERT_EQ(e.Layer, 1);
+            green += e.LineColor == 0xFF00FF00u;
+            darkGreen += e.LineColor == 0xFF008000u;
+        }
+        EXPECT_EQ(green, 1 + sides * 2 * (r.b - 1) + 2 * (sides - 1) + 1 + 2) << r.b;
+        EXPECT_EQ(darkGreen, 1);
+        EXPECT_EQ(box, 4);
+        EXPECT_EQ(static_cast<int>(ws.CadDraw1.Elements.size()), green + darkGreen + box);
     }
 }
 
