@@ -83,6 +83,8 @@ int DevelopSquareToRound(Workspace& ws, SquarePatternTrace* trace)
         lay.Fail("This part cannot be developed: its true lengths are missing or not finite.");
         return 2;
     }
+    // The last corner asks for records 4b and 4b + 1, one past the table: they are the first
+    // corner and top points again, so the index wraps round the table.
     auto rec = [&](int k) -> const TSquarePoints& { return t[static_cast<size_t>(k % n)]; };
 
     const float L = ws.Cone.SquareLength;
