@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cad/CadDrawSettings.h"
+#include "cad/LargeBlockAllocator.h"
 #include "geometry/CadDrawTypes.h"
 
 namespace frustik {
@@ -178,7 +179,7 @@ protected:
     bool FChanged = false;
     int32_t FHighestDeleteNumber = 0;
     int32_t FNextID = 0;
-    std::vector<TElement> FItems;
+    std::vector<TElement, LargeBlockAllocator<TElement>> FItems;
 };
 
 class TElementChain : public TElements {
