@@ -45,8 +45,8 @@ void main()
         if (length(eyeNormal) > 1e-6)
             d = abs(dot(normalize(eyeNormal), toLight)); // lit from either side
         vec3 c = silver * (0.25 + 0.75 * d);
-        float spec = pow(d, 24.0) * 0.35;
-        gl_FragColor = vec4(min(c + vec3(spec), vec3(1.0)), 1.0);
+        float highlight = pow(d, 24.0) * 0.35;
+        gl_FragColor = vec4(min(c + vec3(highlight), vec3(1.0)), 1.0);
     } else {
         gl_FragColor = lineColor;
     }
