@@ -154,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TCadDraw draw;
     FillStore(in, draw);
     const int unit = in.ConsumeIntegralInRange(-1, 3);
-    const std::string name = in.ConsumeRandomLengthString(100);
+    // The file name is written into the IGES global section: keep it from spelling nan/inf.
+    const std::string name = NoLettersOfNanInf(in.ConsumeRandomLengthString(100));
     Check([&](std::ostream& out) { WriteDXF(out, draw); }, "DXF");
     Check([&](std::ostream& out) { WriteCDL(out, draw); }, "CDL");
     Check([&](std::ostream& out) { WriteIGES(out, draw, name, unit); }, "IGES");
