@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/IniFile.h"
+#include "app/ReplaceFile.h"
 #include "app/MainUnit.h"
 #include "model/Driver.h"
 #include "model/Input.h"

@@ -64,9 +64,4 @@ struct FileReadResult {
 // Reads a whole file of at most maxBytes.
 FileReadResult ReadSmallFile(const std::string& path, std::size_t maxBytes = kMaxIniFileBytes);
 
-// Replaces the file's contents as a whole: the bytes go to a temporary file in the same folder,
-// which then takes the file's name, so a failure at any step leaves the old file as it was.
-// Returns "" on success, otherwise the reason.
-std::string ReplaceFileContents(const std::string& path, std::string_view bytes);
-
 } // namespace frustik

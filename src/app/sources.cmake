@@ -5,6 +5,7 @@ target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainUnit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MymessageFMX.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReplaceFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsUnit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verinfo2.cpp

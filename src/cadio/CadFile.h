@@ -29,14 +29,10 @@ bool WriteDXF(TCadDraw& draw, const std::string& fileName, std::string* error = 
 bool WriteCDL(TCadDraw& draw, const std::string& fileName, std::string* error = nullptr);
 bool WriteIGES(TCadDraw& draw, const std::string& fileName, std::string* error = nullptr);
 
-// Runs write on a temporary file beside path and renames it over path once it is complete
-// and on disk. Any failure, an exception from write included, removes the temporary file and
-// returns false with a reason in error.
+// Runs write and replaces path with what it wrote once that is complete and on disk. Any
+// failure, an exception from write included, leaves path as it was and returns false with a
+// reason in error.
 bool ReplaceFileWith(const std::string& path, const std::function<void(std::ostream&)>& write,
                      std::string* error = nullptr);
-
-// The unit named in IGES files (0 inches, 1 centimetres, 2 millimetres).
-int GetNumberUnit(const TSettings& settings);
-void SetNumberUnit(TSettings& settings, int unit);
 
 } // namespace frustik

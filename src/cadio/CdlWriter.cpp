@@ -67,22 +67,16 @@ void Int(std::string& t, int64_t x)
     t += ',';
 }
 
-// The arc planes of the drawing's settings (views 1..4), or the planes of a new drawing
-// where the settings record does not carry them.
-template <class S> CdlViewPlanes ViewPlanesOf(const S& s)
+// The arc planes of the drawing's settings, views 1..4.
+CdlViewPlanes ViewPlanesOf(const TSettings& s)
 {
-    if constexpr (requires { s.arc_view[1].m[8]; s.arc_view[1].defined; }) {
-        CdlViewPlanes v;
-        for (size_t c = 1; c <= 4; ++c) {
-            v[c - 1].defined = s.arc_view[c].defined;
-            for (size_t i = 0; i < 9; ++i)
-                v[c - 1].m[i] = s.arc_view[c].m[i];
-        }
-        return v;
-    } else {
-        (void)s;
-        return DefaultCdlViewPlanes();
+    CdlViewPlanes v;
+    for (size_t c = 1; c <= 4; ++c) {
+        v[c - 1].defined = s.arc_view[c].defined;
+        for (size_t i = 0; i < 9; ++i)
+            v[c - 1].m[i] = s.arc_view[c].m[i];
     }
+    return v;
 }
 
 } // namespace

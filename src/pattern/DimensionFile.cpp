@@ -7,9 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/format.h>
+
+#include "app/ReplaceFile.h"
 
 #include "model/Units.h"
 #include "model/Workspace.h"
@@ -56,33 +57,17 @@ bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
     ws.State.DimensionFileRequested = false;
     ws.State.DimensionFilePath.clear();
 
-    fs::path temp = target;
-    temp += ".tmp";
     std::string reason;
     if (target.empty()) {
         reason = "no file name was given";
     } else {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            reason = std::strerror(errno);
-        } else {
-            for (const auto& l : lines)
-                out << l << "\r\n";
-            out.flush();
-            if (!out)
-                reason = "the file could not be written completely";
-        }
-    }
-    if (reason.empty()) {
-        std::error_code ec;
-        fs::rename(temp, target, ec);
-        if (ec)
-            reason = ec.message();
+        std::string text;
+        for (const auto& l : lines)
+            text.append(l).append("\r\n");
+        reason = ReplaceFileContents(target.string(), text);
     }
     if (reason.empty())
         return true;
-    std::error_code ignored;
-    fs::remove(temp, ignored);
     ws.ui.ShowMessageBox("Dimension File Not Written",
                          fmt::format("Could not write {}: {}", target.string(), reason),
                          mtWarningOk);

@@ -2,12 +2,8 @@
 // TPrintPDF: builds the document in memory, object by object, and writes it in one piece.
 #include "pdf/tnpdf.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +12,8 @@
 #include <iterator>
 
 #include <fmt/format.h>
+
+#include "app/ReplaceFile.h"
 
 namespace frustik {
 
@@ -418,47 +416,8 @@ bool TPrintPDF::EndDoc()
 
 std::string WriteFileReplacing(const std::string& path, std::string_view bytes)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    if (target.filename().empty())
-        return "Cannot write " + path + ": not a file name";
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (folder / fmt::format(".{}.XXXXXX", target.filename().string())).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0)
-        return "Cannot write " + path + ": " + std::strerror(errno);
-
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        return "Cannot write " + path + ": " + std::strerror(err);
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-    // mkstemp creates the file private to its owner; a document gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0)
-        return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmpl.c_str());
-        return "Cannot write " + path + ": " + std::strerror(err);
-    }
-    if (std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmpl.c_str());
-        return "Cannot write " + path + ": " + std::strerror(err);
-    }
-    return {};
+    const std::string problem = ReplaceFileContents(path, bytes);
+    return problem.empty() ? std::string() : "Cannot write " + path + ": " + problem;
 }
 
 } // namespace frustik

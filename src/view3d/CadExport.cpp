@@ -36,7 +36,7 @@ void ChooseCadType(Workspace& ws, TCadDraw& draw, const std::string& path)
 {
     draw.CadSettings.cad_type = CadTypeForFileName(path);
     if (draw.CadSettings.cad_type == kCadTypeIges)
-        SetNumberUnit(draw.CadSettings, static_cast<int>(CurrentUnitSystem(ws)));
+        draw.CadSettings.number_unit = static_cast<int>(CurrentUnitSystem(ws));
 }
 
 bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path)

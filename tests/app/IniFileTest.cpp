@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "app/IniFile.h"
+#include "app/ReplaceFile.h"
 
 namespace frustik {
 namespace {

@@ -89,12 +89,6 @@ TEST(CadExport, IgesOfAMillimetrePatternNamesMillimetres)
     ScriptedUi ui;
     Workspace ws(ui);
     TypeCone(ws, UnitSystem::Millimeters);
-    {
-        TSettings probe;
-        SetNumberUnit(probe, 2);
-        if (GetNumberUnit(probe) != 2)
-            GTEST_SKIP() << "the drawing settings do not hold number_unit yet";
-    }
     const auto path = dir / "pattern.igs"; // lower case still chooses IGES
     ASSERT_TRUE(SaveFlatCad(ws, path.string()));
     const std::string bytes = test::ReadFileBytes(path);
