@@ -118,6 +118,10 @@ public:
     void Line(const TPoint3D& a, const TPoint3D& b) { Line(a.x, a.z, -a.y, b.x, b.z, -b.y); }
     void Line(float x1, float y1, float z1, float x2, float y2, float z2)
     {
+        // A square-to-round rim repeats each corner point once per bend of its fan; a line
+        // between two such points has no length, and CAD readers refuse it as an edge.
+        if (x1 == x2 && y1 == y2 && z1 == z2)
+            return;
         TElement& e = Add(2);
         const float c[6] = {x1, y1, z1, x2, y2, z2};
         for (int i = 0; i < 6; ++i)

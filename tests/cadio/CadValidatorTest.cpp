@@ -298,6 +298,10 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
         const auto j = RunValidator(kValidate + "/iges_check " + path.string(), status);
         EXPECT_TRUE(j.is_object() && j.value("ok", false)) << path << (j.is_object() ? j.dump() : "");
         EXPECT_EQ(status, 0);
+        // Every entity must become a shape: a line of no length, say, is refused on transfer.
+        if (j.is_object() && j.contains("transfer_check")) {
+            EXPECT_EQ(j["transfer_check"]["fails"].get<int>(), 0) << path << j["transfer_check"].dump();
+        }
         Summary s;
         if (j.is_object() && j.contains("entities"))
             for (auto [type, name] : {std::pair{"110", "LINE"}, {"100", "ARC"}, {"116", "POINT"}})
