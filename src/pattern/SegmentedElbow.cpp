@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/DimensionFile.h"
@@ -223,6 +224,18 @@ std::vector<std::string> ElbowDimensionLines(const Workspace& ws)
         out.Line(fmt::format("({}) X={}, Y={}", o.number, out.Length(static_cast<float>(o.x)),
                              out.Length(static_cast<float>(o.end))));
     return out.Lines();
+}
+
+bool WriteElbowDimensionFile(Workspace& ws, const std::string& path)
+{
+    const ElbowCheck check = CheckElbowInputs(ElbowInputsOf(ws));
+    if (!check.ok) {
+        SetStatus(ws, check.field + ": " + check.message);
+        return false;
+    }
+    ws.State.DimensionFileRequested = true;
+    ws.State.DimensionFilePath = path;
+    return WriteDimensionFile(ws, ElbowDimensionLines(ws));
 }
 
 std::string ElbowOrdinateTableText(const Workspace& ws)

@@ -28,6 +28,9 @@ bool DevelopSegmentedElbow(Workspace& ws);
 bool LayOutElbowStrip(Workspace& ws);
 // The ordinate table of the full gore and the end piece as the dimension file lists it.
 std::vector<std::string> ElbowDimensionLines(const Workspace& ws);
+// The Dimension File command on the pipe tab, once a file is chosen: refuses an elbow that
+// cannot be developed (status line), otherwise writes the listing.
+bool WriteElbowDimensionFile(Workspace& ws, const std::string& path);
 // The same table as the result band shows it (one line a row, user units).
 std::string ElbowOrdinateTableText(const Workspace& ws);
 
