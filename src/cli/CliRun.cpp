@@ -37,8 +37,11 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           BottomCutWidthEdit TopArcLengthEdit BottomArcLengthEdit
   Square: SquareWidth SquareLength SquareHeight SquareTopDiameter SquareTopXShift
           SquareTopYShift SquareTopAngle
+  Elbow:  ElbowDiameter ElbowRadius ElbowAngle (deg) ElbowPieces ElbowTangent
+          ElbowSeam (Throat, Heel or an angle from the throat)
   Other:  NumSegments (1..12) SeamSpinBox (0..360) BendSpinBox BendsEdit (4..10)
-          HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square)
+          HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square, 2 Pipe)
+          PipePart (0 segmented elbow)
 Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
   A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
   ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
@@ -59,6 +62,7 @@ const char* const kTypedEdits[] = {
     "TopCutWidthEdit", "BottomCutWidthEdit", "TopArcLengthEdit", "BottomArcLengthEdit",
     "SquareWidth", "SquareLength", "SquareHeight", "SquareTopDiameter", "SquareTopXShift",
     "SquareTopYShift", "SquareTopAngle", "BendsEdit",
+    "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
 };
 
 std::string ValidControlNames()
@@ -66,7 +70,7 @@ std::string ValidControlNames()
     std::string s;
     for (const char* n : kTypedEdits)
         s += std::string(n) + " ";
-    s += "NumSegments SeamSpinBox BendSpinBox HalfPatternCheckBox TabControl2";
+    s += "NumSegments SeamSpinBox BendSpinBox HalfPatternCheckBox TabControl2 PipePart";
     return s;
 }
 
@@ -128,9 +132,14 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
             return "HalfPatternCheckBox takes 0 or 1";
         ws.Form.HalfPatternCheckBox.checked = v == 1;
     } else if (name == "TabControl2") {
-        if (!ParseInt(text, 0, 1, v))
-            return "TabControl2 takes 0 (Cone) or 1 (Square)";
+        if (!ParseInt(text, 0, 2, v))
+            return "TabControl2 takes 0 (Cone), 1 (Square) or 2 (Pipe)";
         ws.Form.TabControl2.index = v;
+    } else if (name == "PipePart") {
+        const int last = static_cast<int>(ws.Form.PipePart.items.size()) - 1;
+        if (!ParseInt(text, 0, last, v))
+            return "PipePart takes 0 (segmented elbow)";
+        ws.Form.PipePart.index = v;
     } else {
         return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
     }
@@ -222,6 +231,23 @@ void PrintPanel(Workspace& ws, std::ostream& out)
             out << r.caption.text << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
                 << "\n";
         }
+    }
+    if (f.ElbowDataDisplay.visible) {
+        const struct {
+            const char* caption;
+            const Label& value;
+            const char* unit;
+        } rows[] = {
+            {"Gore Angle:", f.GoreAngle, "deg"},
+            {"Throat Length:", f.ThroatLength, nullptr},
+            {"Heel Length:", f.HeelLength, nullptr},
+            {"End Throat Length:", f.EndThroatLength, nullptr},
+            {"End Heel Length:", f.EndHeelLength, nullptr},
+        };
+        for (const auto& r : rows)
+            out << r.caption << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
+                << "\n";
+        out << "Ordinates (" << unit << "):\n" << f.OrdinateTable.text << "\n";
     }
     if (f.BendDisplay.visible && !f.BendAngleLabel.text.empty())
         out << "Bend Angle: " << f.BendAngleLabel.text << " deg\n";

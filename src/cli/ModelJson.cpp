@@ -94,7 +94,30 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"TopCutAngle", Num(s.TopCutAngle)},
         {"BottomCutAngle", Num(s.BottomCutAngle)},
     };
-    return {{"ConeDefinition", def}, {"ConeSolution", sol}};
+    const ElbowDefinition& e = ws.Pipe.Elbow;
+    const ElbowSolution& es = ws.Pipe.ElbowResult;
+    nlohmann::ordered_json elbow = {
+        {"Diameter", Num(e.Diameter)},
+        {"Radius", Num(e.Radius)},
+        {"Angle", Num(e.Angle)},
+        {"Pieces", e.Pieces},
+        {"Tangent", Num(e.Tangent)},
+        {"SeamAngle", Num(e.SeamAngle)},
+    };
+    nlohmann::ordered_json elbowSol = {
+        {"GoreAngle", Num(es.GoreAngle)},
+        {"ThroatLength", Num(es.ThroatLength)},
+        {"HeelLength", Num(es.HeelLength)},
+        {"EndThroatLength", Num(es.EndThroatLength)},
+        {"EndHeelLength", Num(es.EndHeelLength)},
+        {"WidthX", Num(es.WidthX)},
+        {"StripLength", Num(es.StripLength)},
+        {"StripsPerSheet", es.StripsPerSheet},
+    };
+    return {{"ConeDefinition", def},
+            {"ConeSolution", sol},
+            {"ElbowDefinition", elbow},
+            {"ElbowSolution", elbowSol}};
 }
 
 nlohmann::ordered_json FieldsToJson(Workspace& ws)
@@ -109,6 +132,8 @@ nlohmann::ordered_json FieldsToJson(Workspace& ws)
             fields[std::string(c.name)] = ws.Form.HalfPatternCheckBox.checked ? "1" : "0";
         else if (c.name == "TabControl2")
             fields[std::string(c.name)] = std::to_string(ws.Form.TabControl2.index);
+        else if (c.name == "PipePart")
+            fields[std::string(c.name)] = std::to_string(ws.Form.PipePart.index);
     }
     return fields;
 }
@@ -128,6 +153,12 @@ nlohmann::ordered_json LabelsToJson(const Workspace& ws)
         {"SheetLabel", f.SheetLabel.text},
         {"BendAngleLabel", f.BendAngleLabel.text},
         {"BoundingBoxLabel", f.BoundingBoxLabel.text},
+        {"GoreAngle", f.GoreAngle.text},
+        {"ThroatLength", f.ThroatLength.text},
+        {"HeelLength", f.HeelLength.text},
+        {"EndThroatLength", f.EndThroatLength.text},
+        {"EndHeelLength", f.EndHeelLength.text},
+        {"OrdinateTable", f.OrdinateTable.text},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "cad/CadDrawFMXMain.h"
 #include "model/Input.h"
+#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
 #include "model/Status.h"
@@ -93,7 +94,10 @@ int CalculateSquareOnce(Workspace& ws);
 int Calculate(Workspace& ws)
 {
     int code = 0;
-    if (IsSquareTab(ws)) {
+    if (IsPipeTab(ws)) {
+        HideResultPanels(ws);
+        code = CalculatePipePart(ws);
+    } else if (IsSquareTab(ws)) {
         HideResultPanels(ws);
         code = CalculateSquare(ws);
     } else {

@@ -10,6 +10,8 @@ FormState::FormState()
     PDFCombo.items = {"Letter", "A0", "A1", "A2", "A3", "A4", "A5",
                       "B1", "B2", "B3", "B4", "B5", "Legal", "11x17"};
     LineMedium.checked = true;
+    PipePart.items = {"Segmented Elbow"};
+    ElbowDataDisplay.visible = false;
 }
 
 std::vector<FormState::NamedControl> FormState::Controls()
@@ -40,6 +42,21 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BendsEdit", &BendsEdit},
         {"HalfPatternCheckBox", &HalfPatternCheckBox},
         {"SquareHint", &SquareHint},
+        {"PipePart", &PipePart},
+        {"ElbowDiameter", &ElbowDiameter},
+        {"ElbowRadius", &ElbowRadius},
+        {"ElbowAngle", &ElbowAngle},
+        {"ElbowPieces", &ElbowPieces},
+        {"ElbowTangent", &ElbowTangent},
+        {"ElbowSeam", &ElbowSeam},
+        {"ElbowHint", &ElbowHint},
+        {"ElbowDataDisplay", &ElbowDataDisplay},
+        {"GoreAngle", &GoreAngle},
+        {"ThroatLength", &ThroatLength},
+        {"HeelLength", &HeelLength},
+        {"EndThroatLength", &EndThroatLength},
+        {"EndHeelLength", &EndHeelLength},
+        {"OrdinateTable", &OrdinateTable},
         {"RegularDataDisplay", &RegularDataDisplay},
         {"BendDisplay", &BendDisplay},
         {"SeamDisplay", &SeamDisplay},

@@ -9,6 +9,7 @@
 
 #include "cad/CadDrawFMXMain.h"
 #include "model/Evaluator.h"
+#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
 #include "model/Units.h"
@@ -269,6 +270,7 @@ void ClearData(Workspace& ws)
                     &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
                     &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
         e->text.clear();
+    ClearPipeFields(ws);
     ws.Cone = ConeDefinition{};
     ws.Solution = ConeSolution{};
     ResetTopRimMarker(ws);

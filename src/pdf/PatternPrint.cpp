@@ -12,6 +12,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
+#include "pattern/SegmentedElbow.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/tnpdf.h"
 
@@ -248,7 +249,9 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
         if (e.Layer == 5)
             e.Deleted = true;
 
-    if (IsSquareTab(ws)) {
+    if (IsPipeTab(ws)) {
+        DevelopSegmentedElbow(ws); // full gore and end piece, at the print's finer outline
+    } else if (IsSquareTab(ws)) {
         DevelopSquareToRound(ws);
         draw.SetExtents();
     } else if (ws.Solution.IsCylinder) {
