@@ -78,13 +78,20 @@ constexpr std::array<std::string_view, 32> kReadOrder{
 
 // The pipe tab's keys follow the original layout. A file that holds no pipe part leaves them
 // out, so that a cone file stays byte for byte what older copies write and read.
-constexpr std::array<TextKey, 6> kPipeTextKeys{{
+constexpr std::array<TextKey, 13> kPipeTextKeys{{
     {"ElbowDiameter", &FormState::ElbowDiameter},
     {"ElbowRadius", &FormState::ElbowRadius},
     {"ElbowAngle", &FormState::ElbowAngle},
     {"ElbowPieces", &FormState::ElbowPieces},
     {"ElbowTangent", &FormState::ElbowTangent},
     {"ElbowSeam", &FormState::ElbowSeam},
+    {"MainDiameter", &FormState::MainDiameter},
+    {"BranchDiameter", &FormState::BranchDiameter},
+    {"BranchAngle", &FormState::BranchAngle},
+    {"BranchOffset", &FormState::BranchOffset},
+    {"BranchLength", &FormState::BranchLength},
+    {"MainLength", &FormState::MainLength},
+    {"BranchSeam", &FormState::BranchSeam},
 }};
 constexpr std::string_view kPipePartKey = "PipePart";
 
@@ -314,7 +321,8 @@ void SaveDefinitionOnClose(Workspace& ws)
     const FormState& f = ws.Form;
     const bool anyConeDimension =
         !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() ||
-        !f.ConeHeight.text.empty() || !f.ElbowDiameter.text.empty();
+        !f.ConeHeight.text.empty() || !f.ElbowDiameter.text.empty() ||
+        !f.MainDiameter.text.empty();
     if (!ws.State.CurrentConeFile.empty() && anyConeDimension)
         SaveDefinition(ws, ws.State.CurrentConeFile);
 }

@@ -16,6 +16,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
+#include "pattern/BranchPipe.h"
 #include "pattern/SegmentedElbow.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
@@ -96,7 +97,10 @@ void MenuDimensionFile(Workspace& ws)
     if (name.empty())
         return;
     if (IsPipeTab(ws)) {
-        WriteElbowDimensionFile(ws, name);
+        if (CurrentPipePart(ws) == PipePartKind::BranchPipe)
+            WriteBranchDimensionFile(ws, name);
+        else
+            WriteElbowDimensionFile(ws, name);
         return;
     }
     const bool cylinder = ws.Solution.IsCylinder != 0;

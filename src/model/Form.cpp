@@ -10,7 +10,8 @@ FormState::FormState()
     PDFCombo.items = {"Letter", "A0", "A1", "A2", "A3", "A4", "A5",
                       "B1", "B2", "B3", "B4", "B5", "Legal", "11x17"};
     LineMedium.checked = true;
-    PipePart.items = {"Segmented Elbow"};
+    PipePart.items = {"Segmented Elbow", "Branch Pipe"};
+    BranchDataDisplay.visible = false;
     ElbowDataDisplay.visible = false;
 }
 
@@ -57,6 +58,19 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"EndThroatLength", &EndThroatLength},
         {"EndHeelLength", &EndHeelLength},
         {"OrdinateTable", &OrdinateTable},
+        {"MainDiameter", &MainDiameter},
+        {"BranchDiameter", &BranchDiameter},
+        {"BranchAngle", &BranchAngle},
+        {"BranchOffset", &BranchOffset},
+        {"BranchLength", &BranchLength},
+        {"MainLength", &MainLength},
+        {"BranchSeam", &BranchSeam},
+        {"BranchHint", &BranchHint},
+        {"BranchLengthCaption", &BranchLengthCaption},
+        {"BranchDataDisplay", &BranchDataDisplay},
+        {"CrotchLength", &CrotchLength},
+        {"HoleLength", &HoleLength},
+        {"HoleWidth", &HoleWidth},
         {"RegularDataDisplay", &RegularDataDisplay},
         {"BendDisplay", &BendDisplay},
         {"SeamDisplay", &SeamDisplay},

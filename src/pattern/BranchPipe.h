@@ -103,4 +103,21 @@ void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g);
 // The lines of the dimension file of a branch pipe.
 std::vector<std::string> BranchPipeListing(const Workspace& ws, const BranchPipeGeometry& g);
 
+// --- the branch pipe of the pipe tab (ws.Pipe.Branch) ---
+
+// Ordinates of both templates: twice the shop's usual twelve, so that the quarter points
+// of the branch are ordinates whatever the seam's multiple of 15 degrees.
+inline constexpr int kBranchOrdinates = 24;
+// Points along the curve: finer for the printout and the CAD files.
+int BranchOutlinePoints(const Workspace& ws);
+// The geometry of the workspace's branch pipe at the current outline.
+BranchPipeGeometry BranchGeometryOf(const Workspace& ws);
+// Clears the flat-pattern view, draws both templates and fills the branch results; false
+// (nothing drawn) when the inputs are refused.
+bool DevelopBranchPipe(Workspace& ws);
+// The Dimension File command on the pipe tab for a branch pipe, once a file is chosen.
+bool WriteBranchDimensionFile(Workspace& ws, const std::string& path);
+// Both ordinate tables as the result band shows them (one line a row, user units).
+std::string BranchOrdinateTableText(const Workspace& ws);
+
 } // namespace frustik

@@ -16,6 +16,33 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// CAD files keep four decimals: a line shorter than that in both directions would reach a
+// reader as a line of no length, which CAD programs refuse. Two units of the last place
+// in inches, the smallest unit the files are written in.
+constexpr double kShortestLine = 2e-4;
+
+bool Visible(double x1, double y1, double x2, double y2)
+{
+    return std::max(std::fabs(x2 - x1), std::fabs(y2 - y1)) >= kShortestLine;
+}
+
+// A curve through the points, shifted. Points too close to the last one kept are passed
+// over, so the curve stays joined; the last point always ends it.
+void DrawCurve(Workspace& ws, const std::vector<TDPoint>& p, const TDPoint& shift)
+{
+    std::vector<TDPoint> kept;
+    for (const TDPoint& q : p)
+        if (kept.empty() || Visible(kept.back().x, kept.back().y, q.x, q.y))
+            kept.push_back(q);
+    if (p.size() > 1 && kept.size() > 1)
+        kept.back() = p.back();
+    else if (p.size() > 1 && Visible(p.front().x, p.front().y, p.back().x, p.back().y))
+        kept.push_back(p.back());
+    for (size_t i = 1; i < kept.size(); ++i)
+        DrawPatternLine(ws, kColorWhite, 1, kept[i - 1].x + shift.x, kept[i - 1].y + shift.y,
+                        kept[i].x + shift.x, kept[i].y + shift.y);
+}
+
 // How far the centre marks of a hole drawn on its own reach beyond the hole.
 double MarkMargin(const BranchPipeGeometry& g) { return std::max(0.25 * g.r, 0.25); }
 
@@ -51,8 +78,7 @@ void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g)
     // Branch template: the fish-mouth curve, the free end and the two seam edges.
     cad.CadSettings.current_layer = kLayerOutline;
     const auto& bc = g.branchCurve;
-    for (size_t i = 1; i < bc.size(); ++i)
-        DrawPatternLine(ws, kColorWhite, 1, bc[i - 1].x, bc[i - 1].y, bc[i].x, bc[i].y);
+    DrawCurve(ws, bc, {0, 0, 0});
     DrawPatternLine(ws, kColorWhite, 1, -pr, g.freeEndY, pr, g.freeEndY);
     DrawPatternLine(ws, kColorWhite, 1, -pr, bc.front().y, -pr, g.freeEndY);
     DrawPatternLine(ws, kColorWhite, 1, pr, bc.back().y, pr, g.freeEndY);
@@ -60,17 +86,14 @@ void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g)
     cad.CadSettings.current_layer = kLayerBends;
     for (size_t k = 1; k + 1 < g.branchOrdinates.size(); ++k) {
         const TDPoint& p = g.branchOrdinates[k].curve;
-        if (g.freeEndY - p.y > 0)
+        if (Visible(p.x, p.y, p.x, g.freeEndY))
             DrawPatternLine(ws, kColorLightGreen, 1, p.x, p.y, p.x, g.freeEndY);
     }
 
     // Hole template, shifted to the right of the branch template.
     const TDPoint s = HoleTemplateShift(g);
     cad.CadSettings.current_layer = kLayerOutline;
-    const auto& hc = g.holeCurve;
-    for (size_t i = 1; i < hc.size(); ++i)
-        DrawPatternLine(ws, kColorWhite, 1, hc[i - 1].x + s.x, hc[i - 1].y + s.y, hc[i].x + s.x,
-                        hc[i].y + s.y);
+    DrawCurve(ws, g.holeCurve, s);
     const Box b = HoleBox(g);
     if (g.mainLength > 0) {
         // The main pipe unrolled, its seam along the bottom line opposite the branch.
@@ -88,7 +111,7 @@ void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g)
     cad.CadSettings.current_layer = kLayerBends;
     for (size_t k = 0; k + 1 < g.holeOrdinates.size(); ++k) {
         const TDPoint& p = g.holeOrdinates[k].curve;
-        if (std::fabs(p.x - c.x) > 0)
+        if (Visible(c.x, p.y, p.x, p.y))
             DrawPatternLine(ws, kColorLightGreen, 1, c.x + s.x, p.y + s.y, p.x + s.x, p.y + s.y);
     }
     cad.CadSettings.current_layer = kLayerOutline;

@@ -12,6 +12,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
+#include "pattern/BranchPipe.h"
 #include "pattern/SegmentedElbow.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/tnpdf.h"
@@ -249,7 +250,9 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
         if (e.Layer == 5)
             e.Deleted = true;
 
-    if (IsPipeTab(ws)) {
+    if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
+        DevelopBranchPipe(ws); // both templates, at the print's finer outline
+    } else if (IsPipeTab(ws)) {
         DevelopSegmentedElbow(ws); // full gore and end piece, at the print's finer outline
     } else if (IsSquareTab(ws)) {
         DevelopSquareToRound(ws);

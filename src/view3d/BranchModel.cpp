@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Workspace.h"
 #include "pattern/BranchPipe.h"
 
 namespace frustik {
@@ -23,7 +24,7 @@ TPoint3D Scene(const TDPoint& p, float scale)
             static_cast<float>(-p.z) * scale};
 }
 
-Mesh3D MeshBand(const TPathArray& a, const TPathArray& b)
+PieceMesh3D MeshBand(const TPathArray& a, const TPathArray& b)
 {
     PartModel3D scratch;
     BuildMesh(scratch, a, b);
@@ -93,6 +94,49 @@ std::vector<ColouredLine3D> BranchPipeWireLines(const BranchPipeModel3D& m, int 
     add(m.MainAxisA, m.MainAxisB, kAxisColour);
     add(m.BranchAxisA, m.BranchAxisB, kAxisColour);
     return lines;
+}
+
+void BuildBranchModel(Workspace& ws)
+{
+    PartModel3D& m = ws.Model3D;
+    m.Pieces.clear();
+    m.PieceLines.clear();
+    const BranchPipeGeometry g = ComputeBranchPipe(ws.Pipe.Branch, kBranchOrdinates, 1);
+    if (!g.ok)
+        return;
+    // Sized as a part as tall as the branch reaches and as wide as the main shown.
+    const float height = static_cast<float>(g.R + g.L * std::sin(g.alpha / 57.2957795131));
+    const float width = static_cast<float>(2 * ShownMainHalfLength(g));
+    const float scale = ComputeViewScale(height, width, width);
+    ws.State.ViewScale = scale;
+    const int n = std::clamp(ws.State.CircleDivisions, 12, 3600);
+    BranchPipeModel3D b = BuildBranchPipeModel(g, n, scale);
+    // Eight generator lines on each pipe: enough to read the shapes without hiding them.
+    m.PieceLines = BranchPipeWireLines(b, std::max(1, n / 8));
+    m.Pieces.push_back(std::move(b.Main));
+    m.Pieces.push_back(std::move(b.Branch));
+}
+
+void SetBranchView(Workspace& ws, int viewKind)
+{
+    PartModel3D& m = ws.Model3D;
+    const BranchPipeDefinition& d = ws.Pipe.Branch;
+    const float scale = ws.State.ViewScale;
+    const float extent = std::max(d.MainDiameter + d.BranchLength, d.MainLength) * scale;
+    if (!m.Pieces.empty() && std::isfinite(extent) && extent > 0 && viewKind >= 1 &&
+        viewKind <= 3) {
+        Camera3D& c = m.Camera;
+        switch (viewKind) {
+        case 1: c.pivotXAngle = -90; c.pivotYAngle = 0; c.y = 0; break;
+        case 2: c.pivotXAngle = 0; c.pivotYAngle = 0; c.y = -extent / 4; break;
+        default: c.pivotXAngle = -20; c.pivotYAngle = -30; c.y = -extent / 4; break;
+        }
+        c.z = -2.5f * extent;
+        c.farLimit = -8 * extent;
+        c.nearLimit = -extent;
+    }
+    m.TopPlane.visible = m.BottomPlane.visible = false;
+    ++m.RepaintCount;
 }
 
 } // namespace frustik

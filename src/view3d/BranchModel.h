@@ -11,18 +11,13 @@
 namespace frustik {
 
 struct BranchPipeGeometry;
-
-struct Mesh3D {
-    std::vector<TPoint3D> Vertices;
-    std::vector<int32_t> Indices;
-    std::vector<TPoint3D> Normals;
-};
+class Workspace;
 
 // Scene coordinates as everywhere in the 3D view (x right, y down, z across), so the part's
 // frame (x main axis, y up towards the branch, z = x cross y) appears as (x, -y, -z).
 struct BranchPipeModel3D {
-    Mesh3D Main;   // closed band between the main pipe's two ends
-    Mesh3D Branch; // closed band between the intersection curve and the branch's free end
+    PieceMesh3D Main;   // closed band between the main pipe's two ends
+    PieceMesh3D Branch; // closed band between the intersection curve and the branch's free end
     TPathArray MainEndLeft, MainEndRight, BranchEnd;
     TPathArray Curve; // the intersection curve, open (its first point is not repeated)
     TPoint3D MainAxisA, MainAxisB;     // the main axis, a little beyond both ends
@@ -41,5 +36,11 @@ BranchPipeModel3D BuildBranchPipeModel(const BranchPipeGeometry& g, int n, float
 // the intersection curve, the generator lines of both pipes at every step-th point, and
 // the two axes. Lines of no length are left out.
 std::vector<ColouredLine3D> BranchPipeWireLines(const BranchPipeModel3D& m, int step);
+
+// Builds the workspace's branch pipe into the 3D view: both pipes as pieces, the curve, the
+// ends and the axes as piece lines, in display scale.
+void BuildBranchModel(Workspace& ws);
+// The camera placement of `SetView` for a branch pipe (1 top, 2 front, 3 reset).
+void SetBranchView(Workspace& ws, int viewKind);
 
 } // namespace frustik
