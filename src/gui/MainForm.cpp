@@ -76,6 +76,8 @@ void TMainForm::WireEvents()
                 Run([](Workspace& w) { MenuCalculate(w); });
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
+            else if (name == "PipePart")
+                Run([](Workspace& w) { MenuCalculate(w); });
         });
 }
 

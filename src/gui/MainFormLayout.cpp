@@ -238,6 +238,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     grid->setColumnStretch(col, 1);
     dv->addLayout(grid);
     v->addWidget(dims);
+    v->addWidget(BuildElbowBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);
@@ -339,6 +340,7 @@ void TMainForm::BuildLayout()
     left->setObjectName("TabControl2");
     left->addTab(BuildConeTab(), "Cone");
     left->addTab(BuildSquareTab(), "Square");
+    left->addTab(BuildPipeTab(), "Pipe");
     left->setMinimumWidth(340);
     connect(left, &QTabWidget::tabBarClicked, this, [this](int index) {
         // Clicking the "Cone" tab recalculates as the Calculate command does.

@@ -22,6 +22,14 @@ namespace {
 constexpr int kScreenOutlinePoints = 120;
 constexpr int kFineOutlinePoints = 360;
 
+// A line, left out when it has no length: with a bend radius of half the diameter the throat
+// closes to a point, and CAD readers refuse lines of no length.
+void Segment(Workspace& ws, TAlphaColor colour, int view, double x1, double y1, double x2, double y2)
+{
+    if (std::fabs(x1 - x2) > 1e-9 || std::fabs(y1 - y2) > 1e-9)
+        DrawPatternLine(ws, colour, view, x1, y1, x2, y2);
+}
+
 std::string Length(const Workspace& ws, double inches)
 {
     return FormatNumber(ws, FromInches(ws, static_cast<float>(inches)));
@@ -34,14 +42,14 @@ void DrawPieceOutline(Workspace& ws, const std::vector<double>& x, const std::ve
     TCadDraw& cad = ws.CadDraw1;
     cad.CadSettings.current_layer = kLayerOutline;
     for (size_t i = 1; i < x.size(); ++i) {
-        DrawPatternLine(ws, kColorWhite, 1, dx + x[i - 1], dy + bottom[i - 1], dx + x[i],
+        Segment(ws, kColorWhite, 1, dx + x[i - 1], dy + bottom[i - 1], dx + x[i],
                         dy + bottom[i]);
-        DrawPatternLine(ws, kColorWhite, 1, dx + x[i - 1], dy + top[i - 1], dx + x[i], dy + top[i]);
+        Segment(ws, kColorWhite, 1, dx + x[i - 1], dy + top[i - 1], dx + x[i], dy + top[i]);
     }
     // The two straight sides are the seam: they meet when the piece is rolled.
-    DrawPatternLine(ws, kColorWhite, 1, dx + x.front(), dy + bottom.front(), dx + x.front(),
+    Segment(ws, kColorWhite, 1, dx + x.front(), dy + bottom.front(), dx + x.front(),
                     dy + top.front());
-    DrawPatternLine(ws, kColorWhite, 1, dx + x.back(), dy + bottom.back(), dx + x.back(),
+    Segment(ws, kColorWhite, 1, dx + x.back(), dy + bottom.back(), dx + x.back(),
                     dy + top.back());
 }
 
@@ -64,7 +72,7 @@ void DrawPieceMarks(Workspace& ws, const ElbowDevelopment& d, double dx, double 
     cad.CadSettings.current_layer = kLayerBends;
     for (size_t i = 1; i < n; ++i) {
         const ElbowOrdinate& o = d.ordinates[i];
-        DrawPatternLine(ws, kColorGreen, 1, dx + o.x, dy + low(o), dx + o.x, dy + high(o));
+        Segment(ws, kColorGreen, 1, dx + o.x, dy + low(o), dx + o.x, dy + high(o));
     }
     cad.CadSettings.current_layer = kLayerSeamCuts;
     for (const double phi : {0.0, 180.0}) {
@@ -75,7 +83,7 @@ void DrawPieceMarks(Workspace& ws, const ElbowDevelopment& d, double dx, double 
             ElbowOrdinate o;
             o.x = at;
             o.phi = phi;
-            DrawPatternLine(ws, kColorYellow, 1, dx + at, dy + low(o), dx + at, dy + high(o));
+            Segment(ws, kColorYellow, 1, dx + at, dy + low(o), dx + at, dy + high(o));
             if (!onSeam)
                 break;
         }
@@ -180,9 +188,15 @@ bool LayOutElbowStrip(Workspace& ws)
     cad.CadSettings.current_layer = kLayerOutline;
     for (const ElbowCut& cut : strip.cuts)
         for (size_t i = 1; i < cut.x.size(); ++i)
-            DrawPatternLine(ws, kColorGreen, 2, cut.x[i - 1], cut.y[i - 1], cut.x[i], cut.y[i]);
-    DrawPatternLine(ws, kColorGreen, 2, 0, 0, 0, strip.length);
-    DrawPatternLine(ws, kColorGreen, 2, strip.width, 0, strip.width, strip.length);
+            Segment(ws, kColorGreen, 2, cut.x[i - 1], cut.y[i - 1], cut.x[i], cut.y[i]);
+    // The strip's sides run from cut to cut, so that every piece is a closed outline of its
+    // own in the file.
+    for (size_t k = 1; k < strip.cuts.size(); ++k) {
+        const ElbowCut& lo = strip.cuts[k - 1];
+        const ElbowCut& hi = strip.cuts[k];
+        Segment(ws, kColorGreen, 2, lo.x.front(), lo.y.front(), hi.x.front(), hi.y.front());
+        Segment(ws, kColorGreen, 2, lo.x.back(), lo.y.back(), hi.x.back(), hi.y.back());
+    }
 
     const int n = in.pieces;
     for (int k = 0; k < n; ++k) {
