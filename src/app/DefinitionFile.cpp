@@ -14,6 +14,7 @@
 #include "app/MainUnit.h"
 #include "model/Driver.h"
 #include "model/Input.h"
+#include "model/PipeDriver.h"
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
@@ -224,6 +225,7 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
     }
     const int part = ReadIniInteger(ini, kSection, kPipePartKey, 0);
     f.PipePart.index = part >= 0 && part < static_cast<int>(f.PipePart.items.size()) ? part : 0;
+    ShowPipePartInputs(ws);
     for (const auto& t : kPipeTextKeys)
         (f.*(t.field)).text = FixDecimalSeparator(ini.Read(kSection, t.key).value_or(""), sep);
     return tab;

@@ -239,6 +239,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     dv->addLayout(grid);
     v->addWidget(dims);
     v->addWidget(BuildElbowBand(page));
+    v->addWidget(BuildBranchBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);

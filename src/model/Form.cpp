@@ -12,6 +12,8 @@ FormState::FormState()
     LineMedium.checked = true;
     PipePart.items = {"Segmented Elbow", "Branch Pipe"};
     BranchDataDisplay.visible = false;
+    BranchInput.visible = false;
+    BranchHint.visible = false;
     ElbowDataDisplay.visible = false;
 }
 
@@ -68,6 +70,8 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BranchHint", &BranchHint},
         {"BranchLengthCaption", &BranchLengthCaption},
         {"BranchDataDisplay", &BranchDataDisplay},
+        {"ElbowInput", &ElbowInput},
+        {"BranchInput", &BranchInput},
         {"CrotchLength", &CrotchLength},
         {"HoleLength", &HoleLength},
         {"HoleWidth", &HoleWidth},

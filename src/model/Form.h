@@ -95,6 +95,8 @@ struct FormState {
     Label BranchHint{"Requires Main and Branch Diameters and Branch Length (Angle empty: 90)"};
     Label BranchLengthCaption{"Branch Length (from where the axes cross):"};
     Band BranchDataDisplay;
+    // Which part's inputs the pipe tab shows.
+    Band ElbowInput, BranchInput;
     Label CrotchLength{"---"}, HoleLength{"---"}, HoleWidth{"---"};
 
     // Flat Shape result bands

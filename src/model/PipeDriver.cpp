@@ -155,8 +155,17 @@ bool ReadElbowInputs(Workspace& ws)
     return true;
 }
 
+void ShowPipePartInputs(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const bool branch = CurrentPipePart(ws) == PipePartKind::BranchPipe;
+    f.ElbowInput.visible = f.ElbowHint.visible = !branch;
+    f.BranchInput.visible = f.BranchHint.visible = branch;
+}
+
 int CalculatePipePart(Workspace& ws)
 {
+    ShowPipePartInputs(ws);
     ClearStatus(ws);
     ws.State.PrintMode = 0;
     ws.CadDraw1.CadSettings.current_layer = 1;

@@ -22,6 +22,8 @@ bool ReadBranchInputs(Workspace& ws);
 // with the elbow), HoleLength, HoleWidth and both ordinate tables in OrdinateTable.
 void ShowBranchPanel(Workspace& ws);
 void ClearBranchLabels(Workspace& ws);
+// Shows the inputs and hint of the part chosen in PipePart, hides the other's.
+void ShowPipePartInputs(Workspace& ws);
 void ClearElbowLabels(Workspace& ws);
 // Empties the fields of the pipe tab (Clear Data).
 void ClearPipeFields(Workspace& ws);
