@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Ui.h"
+#include "model/Driver.h"
+#include "model/Input.h"
+#include "model/PipePart.h"
 #include "model/Workspace.h"
 #include "pattern/BranchPipe.h"
 #include "view3d/BranchModel.h"
@@ -34,6 +37,28 @@ void BM_BranchPipeTemplatesAndModel360(benchmark::State& state)
     state.counters["elements"] = ws.CadDraw1.Count();
 }
 BENCHMARK(BM_BranchPipeTemplatesAndModel360)->Unit(benchmark::kMicrosecond);
+
+// The Calculate command on the pipe tab: the typed fields read, checked, both templates
+// drawn at the screen's outline, the 3D model, the result band and its ordinate table.
+void BM_BranchPipeCalculate(benchmark::State& state)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    AssignFieldTags(ws);
+    FormState& f = ws.Form;
+    f.TabControl2.index = kPipeTabIndex;
+    f.PipePart.index = static_cast<int>(PipePartKind::BranchPipe);
+    f.MainDiameter.text = "10";
+    f.BranchDiameter.text = "6";
+    f.BranchAngle.text = "60";
+    f.BranchOffset.text = "1";
+    f.BranchLength.text = "15";
+    f.MainLength.text = "30";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Calculate(ws));
+    state.counters["elements"] = ws.CadDraw1.Count();
+}
+BENCHMARK(BM_BranchPipeCalculate)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace frustik
