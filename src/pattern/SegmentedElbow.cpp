@@ -210,8 +210,8 @@ bool LayOutElbowStrip(Workspace& ws)
 
     std::string label = "Strip: " + Length(ws, strip.width) + " X " + Length(ws, strip.length);
     if (c.SheetWidth > 0 && c.SheetHeight > 0)
-        label += "  Sheet: " + ws.Form.SheetWidth.text + " X " + ws.Form.SheetHeight.text + " = " +
-                 std::to_string(s.StripsPerSheet) + " strips";
+        label += ", " + std::to_string(s.StripsPerSheet) + " on " + ws.Form.SheetWidth.text + " X " +
+                 ws.Form.SheetHeight.text;
     ws.Form.SheetLabel.text = label;
     ZoomPatternView(ws, 2);
     return true;
