@@ -294,8 +294,10 @@ float ComputeViewScale(float H, float d, float D)
         const float m = std::max(H, D);
         if (m > 50)
             return 50 / m;
+        // A part so small that the factor would overflow is shown unscaled rather than as
+        // points at infinity.
         if (m < 2 && m > 0)
-            return 2 / m;
+            return std::isfinite(2 / m) ? 2 / m : 1;
     }
     return 1;
 }
