@@ -208,10 +208,12 @@ bool LayOutElbowStrip(Workspace& ws)
              fmt::format("{} {}{}", k + 1, name, strip.turned[static_cast<size_t>(k)] ? " (turned)" : ""));
     }
 
+    // The count first: the band may be too narrow for the whole line, and the strip's own
+    // size is in the result band as well.
     std::string label = "Strip: " + Length(ws, strip.width) + " X " + Length(ws, strip.length);
     if (c.SheetWidth > 0 && c.SheetHeight > 0)
-        label += ", " + std::to_string(s.StripsPerSheet) + " on " + ws.Form.SheetWidth.text + " X " +
-                 ws.Form.SheetHeight.text;
+        label = std::to_string(s.StripsPerSheet) + " strips on " + ws.Form.SheetWidth.text + " X " +
+                ws.Form.SheetHeight.text + "; " + label;
     ws.Form.SheetLabel.text = label;
     ZoomPatternView(ws, 2);
     return true;

@@ -160,6 +160,7 @@ TEST(CliKinds, EveryOutputOfAnElbowIsWrittenAndItsPartFileReloads)
     // A strip 798 mm wide (pi x 254) and 702 mm long (2 x 50 + 12 x 381 tan 7.5): a
     // 1250 x 2500 mm sheet holds one across and three down either way round.
     EXPECT_EQ(a["model"]["ElbowSolution"]["StripsPerSheet"], 3);
+    EXPECT_EQ(a["labels"]["SheetLabel"], "3 strips on 1250 X 2500; Strip: 797.9645 X 701.9152");
 
     const CliRun again = Cli(dir, {(dir / "elbow.cone").string(), "--json"});
     ASSERT_EQ(again.status, 0) << again.out;
