@@ -54,6 +54,17 @@ bool EnoughConeDimensions(const ConeDefinition& c)
     return count >= 3;
 }
 
+// A refused part has no pattern: its panel must not show the sizes of one.
+bool RefuseEndTilts(Workspace& ws)
+{
+    if (EndTiltsFitPart(ws))
+        return false;
+    ConeSolution& s = ws.Solution;
+    s.AngleA = s.LargeRadius = s.SmallRadius = 0;
+    s.WidthX = s.HeightY = s.WidthXWithOverlap = s.HeightYWithOverlap = 0;
+    return true;
+}
+
 void DevelopCone(Workspace& ws, bool modified)
 {
     if (!SolveConeDimensions(ws))
@@ -67,7 +78,7 @@ void DevelopCone(Workspace& ws, bool modified)
             DevelopCylinder(ws);
             return;
         }
-        if (!EndTiltsFitPart(ws))
+        if (RefuseEndTilts(ws))
             return;
         // A top shift alone makes an oblique cylinder, developed like a tilted one.
         const ConeModifierSet mods = ConeModifiers(ws);
@@ -79,7 +90,7 @@ void DevelopCone(Workspace& ws, bool modified)
     }
     if (!SolveRegularCone(ws))
         return;
-    if (modified && !EndTiltsFitPart(ws))
+    if (modified && RefuseEndTilts(ws))
         return;
     BuildConeModel(ws, 0);
     if (modified) {

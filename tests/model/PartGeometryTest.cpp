@@ -79,8 +79,9 @@ TEST_F(PartGeometryTest, EveryWayOfGivingAPartMatchesBothDiametersTyped)
         const ConeDefinition want = ws.Cone;
         const ConeSolution wantSolution = ws.Solution;
         const PartKind kind = GetPartKind(ws);
-        if (part.widthX != 0)
+        if (part.widthX != 0) {
             EXPECT_NEAR(wantSolution.WidthX, part.widthX, 1e-3);
+        }
 
         const struct {
             const char* given;
@@ -144,6 +145,7 @@ TEST_F(PartGeometryTest, EndTiltsThatDescribeNoPartAreRefused)
             EXPECT_EQ(ui.messages[0].title, r.refusal);
             EXPECT_EQ(ws.CadDraw1.Count(), 0);
             EXPECT_TRUE(ws.Model3D.Vertices.empty());
+            EXPECT_EQ(ws.Form.WidthX.text, "0"); // no size of a part that does not exist
         } else {
             EXPECT_TRUE(ui.messages.empty());
             EXPECT_GT(ws.CadDraw1.Count(), 0);
@@ -187,8 +189,9 @@ TEST_F(PartGeometryTest, BoundingBoxIsTheCutPieceInBothDirections)
         const std::string box = ws.Form.BoundingBoxLabel.text;
         EXPECT_EQ(box, fmt::format("{:.2f} X {:.2f}", std::stod(ws.Form.WidthX.text),
                                    std::stod(ws.Form.HeightY.text)));
-        if (r.box)
+        if (r.box) {
             EXPECT_EQ(box, r.box);
+        }
     }
 }
 
