@@ -78,14 +78,14 @@ void DrawPieceMarks(Workspace& ws, const ElbowDevelopment& d, double dx, double 
     for (const double phi : {0.0, 180.0}) {
         const double x = phi == 0 ? d.throatX : d.heelX;
         // A mark on the seam belongs to both straight sides.
-        const bool onSeam = x < 1e-9 * d.width;
-        for (const double at : {x, onSeam ? d.width : x}) {
+        std::vector<double> at{x};
+        if (x < 1e-9 * d.width)
+            at.push_back(d.width);
+        for (const double a : at) {
             ElbowOrdinate o;
-            o.x = at;
+            o.x = a;
             o.phi = phi;
-            Segment(ws, kColorYellow, 1, dx + at, dy + low(o), dx + at, dy + high(o));
-            if (!onSeam)
-                break;
+            Segment(ws, kColorYellow, 1, dx + a, dy + low(o), dx + a, dy + high(o));
         }
     }
     const double textGap = 0.04 * d.width;
@@ -208,10 +208,12 @@ bool LayOutElbowStrip(Workspace& ws)
              fmt::format("{} {}{}", k + 1, name, strip.turned[static_cast<size_t>(k)] ? " (turned)" : ""));
     }
 
+    // The count first: the band may be too narrow for the whole line, and the strip's own
+    // size is in the result band as well.
     std::string label = "Strip: " + Length(ws, strip.width) + " X " + Length(ws, strip.length);
     if (c.SheetWidth > 0 && c.SheetHeight > 0)
-        label += "  Sheet: " + ws.Form.SheetWidth.text + " X " + ws.Form.SheetHeight.text + " = " +
-                 std::to_string(s.StripsPerSheet) + " strips";
+        label = std::to_string(s.StripsPerSheet) + " strips on " + ws.Form.SheetWidth.text + " X " +
+                ws.Form.SheetHeight.text + "; " + label;
     ws.Form.SheetLabel.text = label;
     ZoomPatternView(ws, 2);
     return true;

@@ -89,15 +89,16 @@ TEST(CliKinds, ProblemsExitWithOneAndSayWhy)
     TempDir dir;
     const CliRun bad = Cli(dir, {"--set", "ConeHeight=abc", "--set", "ConeTopDiameter=5",
                               "--set", "ConeBottomDiameter=10", "--json"});
-    // Leaving the field reports it at once and puts 0 in its place, so the calculation then
-    // lacks a dimension.
+    // Leaving the field reports it at once and keeps the text for correction; the
+    // calculation then refuses it again and solves nothing from it.
     EXPECT_EQ(bad.status, 1);
     const auto j = nlohmann::json::parse(bad.out);
-    EXPECT_EQ(j["code"], 1);
-    ASSERT_FALSE(j["messages"].empty());
+    EXPECT_EQ(j["code"], 3);
+    ASSERT_EQ(j["messages"].size(), 2u);
     EXPECT_EQ(j["messages"][0]["title"], "Bad Number in ConeHeight");
     EXPECT_EQ(j["messages"][0]["body"], "abc");
-    EXPECT_EQ(j["fields"]["ConeHeight"], "0");
+    EXPECT_EQ(j["messages"][1]["title"], "Bad number in ConeHeight");
+    EXPECT_EQ(j["fields"]["ConeHeight"], "abc");
 
     const CliRun few = Cli(dir, {"--set", "ConeTopDiameter=5", "--json"});
     EXPECT_EQ(few.status, 1);
@@ -160,6 +161,7 @@ TEST(CliKinds, EveryOutputOfAnElbowIsWrittenAndItsPartFileReloads)
     // A strip 798 mm wide (pi x 254) and 702 mm long (2 x 50 + 12 x 381 tan 7.5): a
     // 1250 x 2500 mm sheet holds one across and three down either way round.
     EXPECT_EQ(a["model"]["ElbowSolution"]["StripsPerSheet"], 3);
+    EXPECT_EQ(a["labels"]["SheetLabel"], "3 strips on 1250 X 2500; Strip: 797.9645 X 701.9152");
 
     const CliRun again = Cli(dir, {(dir / "elbow.cone").string(), "--json"});
     ASSERT_EQ(again.status, 0) << again.out;

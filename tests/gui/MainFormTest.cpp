@@ -51,7 +51,10 @@ protected:
             return;
         e->setFocus();
         e->selectAll();
-        QTest::keyClicks(e, text);
+        if (*text)
+            QTest::keyClicks(e, text);
+        else
+            QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClick(e, Qt::Key_Return);
     }
 
@@ -97,6 +100,42 @@ TEST_F(MainFormTest, LeavingAFieldAppliesTheLiveRulesWithoutCalculating)
     Type("ConeTopXShift", "-2");
     EXPECT_EQ(Field("ConeTopXShift")->text(), "0.01");
     EXPECT_EQ(ws.CadDraw1.Count(), 0);
+}
+
+// A typo stays in its field, selected and focused for correction; F2 refuses it again.
+TEST_F(MainFormTest, UnreadableEntryStaysSelectedForCorrection)
+{
+    Type("ConeTopDiameter", "3OO");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(Field("ConeTopDiameter")->text(), "3OO");
+    EXPECT_TRUE(Field("ConeTopDiameter")->hasFocus());
+    EXPECT_EQ(Field("ConeTopDiameter")->selectedText(), "3OO");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    PressF2();
+    EXPECT_EQ(ui.messages.back().title, "Bad number in ConeTopDiameter");
+    EXPECT_EQ(Field("ConeTopDiameter")->text(), "3OO");
+    EXPECT_EQ(ws.CadDraw1.Count(), 0);
+}
+
+// Typing into a blue (solved) field makes it one of the user's dimensions, even when F2
+// comes before the field is left.
+TEST_F(MainFormTest, TypingOverASolvedFieldMakesItGiven)
+{
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    PressF2();
+    ASSERT_EQ(Field("SideAngle")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    Type("ConeHeight", "");
+    QLineEdit* angle = Field("SideAngle");
+    angle->setFocus();
+    angle->selectAll();
+    QTest::keyClicks(angle, "60");
+    PressF2();
+    EXPECT_EQ(angle->text(), "60");
+    EXPECT_EQ(angle->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(Field("ConeHeight")->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
 TEST_F(MainFormTest, TheWindowNeverGetsSmallerThan400Pixels)
@@ -147,6 +186,38 @@ TEST_F(MainFormTest, ChangingUnitsInTheSettingsRecalculatesInTheNewUnit)
         anyMm = anyMm || (l->property("unitLabel").toBool() && l->text() == "mm");
     EXPECT_TRUE(anyMm);
     EXPECT_TRUE(std::filesystem::exists(dir / "Ostrel" / "Frustik" / "Frustik.ini"));
+}
+
+TEST_F(MainFormTest, ThePipeTabDevelopsAnElbowAndItsSeamButtonsRecalculate)
+{
+    auto* tabs = form->findChild<QTabWidget*>("TabControl2");
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(ws.Form.TabControl2.index, 2);
+    EXPECT_EQ(form->findChild<QComboBox*>("PipePart")->currentText(), "Segmented Elbow");
+    Type("ElbowDiameter", "10");
+    Type("ElbowRadius", "15");
+    Type("ElbowAngle", "90");
+    Type("ElbowPieces", "4");
+    form->findChild<QPushButton*>("PipeCalculateButton")->click();
+    EXPECT_TRUE(LabelText("StatusLabel").isEmpty());
+    EXPECT_EQ(LabelText("DimensionsTitle"), "Segmented Elbow Dimensions");
+    EXPECT_EQ(LabelText("GoreAngle"), "15");
+    EXPECT_EQ(LabelText("ThroatLength"), "5.359");
+    EXPECT_FALSE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
+    EXPECT_GT(ws.CadDraw1.Count(), 0);
+    EXPECT_GT(ws.CadDraw2.Count(), 0);
+    EXPECT_EQ(ws.Model3D.Pieces.size(), 4u);
+
+    form->findChild<QWidget*>("ElbowSeamHeelButton")->setFocus();
+    QTest::mouseClick(form->findChild<QWidget*>("ElbowSeamHeelButton"), Qt::LeftButton);
+    EXPECT_EQ(Field("ElbowSeam")->text(), "Heel");
+    EXPECT_EQ(ws.Pipe.Elbow.SeamAngle, 180);
+
+    Type("ElbowRadius", "4");
+    PressF2();
+    EXPECT_TRUE(LabelText("StatusLabel").startsWith("ElbowRadius: "));
+    EXPECT_TRUE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
 }
 
 TEST_F(MainFormTest, HelpWithoutTheDocumentSaysWhereItLooked)
