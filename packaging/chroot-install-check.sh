@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Installs the Debian package into a fresh Debian 12 chroot the way a user does (apt install
+# ./frustik_*.deb), runs frustik-cli on a cone and frustik under Xvfb on a .cone file, then
+# purges it and checks that no file is left behind. It takes minutes and needs root and the
+# network, so the test command does not run it; run it by hand after ./dev.sh package:
+#   sudo packaging/chroot-install-check.sh [path/to/frustik_<version>_<arch>.deb]
+# FRUSTIK_MIRROR sets the Debian mirror (default http://deb.debian.org/debian);
+# FRUSTIK_CHROOT_KEEP=1 keeps the chroot for a look afterwards.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+deb=${1:-$(ls -t build/release/frustik_*.deb 2>/dev/null | head -n 1)}
+mirror=${FRUSTIK_MIRROR:-http://deb.debian.org/debian}
+[[ -n $deb && -f $deb ]] || { echo "no package: run ./dev.sh package first" >&2; exit 2; }
+[[ $(id -u) -eq 0 ]] || { echo "run as root (debootstrap and chroot need it)" >&2; exit 2; }
+command -v debootstrap >/dev/null || { echo "debootstrap is missing: apt-get install debootstrap" >&2; exit 2; }
+deb=$(realpath "$deb")
+
+root=$(mktemp -d /var/tmp/frustik-chroot.XXXXXX)
+mounted=()
+xvfb_started=
+cleanup() {
+    [[ -n $xvfb_started ]] && in_chroot 'kill "$(cat /tmp/xvfb.pid)" 2>/dev/null' || true
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
+    if [[ ${FRUSTIK_CHROOT_KEEP:-} == 1 ]]; then
+        echo "chroot kept in $root"
+    else
+        rm -rf --one-file-system "$root"
+    fi
+}
+trap cleanup EXIT
+
+in_chroot() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive /bin/bash -ec "set -o pipefail; $1"
+}
+step() { echo "== $*"; }
+
+step "debootstrap Debian 12 (bookworm) into $root"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    { tail -n 30 "$root.debootstrap.log"; exit 1; }
+rm -f "$root.debootstrap.log"
+mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cat >"$root/etc/apt/sources.list" <<SOURCES
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+SOURCES
+
+# The X server and a window lister are the test's own tools: installed before the snapshot.
+step "apt-get install xvfb xauth x11-utils (the test's tools)"
+in_chroot 'apt-get update -qq && apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils >/dev/null'
+
+# Everything but the folders that change by themselves or by apt's bookkeeping.
+snapshot() {
+    in_chroot 'find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /root \
+        -o -path /run -o -path /var/cache -o -path /var/log -o -path /var/lib/apt \
+        -o -path /var/lib/dpkg \) -prune -o -print | sort'
+}
+snapshot >"$root.before"
+
+step "apt install ./$(basename "$deb")"
+cp "$deb" "$root/tmp/"
+in_chroot "apt-get install -y -q ./tmp/$(basename "$deb") 2>&1 | tail -n 3"
+in_chroot 'dpkg -s frustik | grep -E "^(Status|Version|Depends):"'
+
+step "frustik-cli on a cone"
+in_chroot 'cd /tmp && frustik-cli --set ConeTopDiameter=5 --set ConeBottomDiameter=10 \
+    --set ConeHeight=8 --flat cone.dxf --pdf cone.pdf --save part.cone | tee cli.out
+    grep -q "16.7631" cli.out && test -s cone.dxf && test -s cone.pdf && test -s part.cone'
+in_chroot 'test -f /usr/share/man/man1/frustik-cli.1.gz && test -f /usr/share/bash-completion/completions/frustik-cli'
+if in_chroot 'test -f /usr/share/mime/globs2'; then
+    in_chroot 'grep -q "application/x-frustik-cone:\*.cone" /usr/share/mime/globs2'
+    echo "*.cone is application/x-frustik-cone in the installed MIME database"
+fi
+
+step "frustik /tmp/part.cone under Xvfb"
+in_chroot 'Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 & echo $! >/tmp/xvfb.pid'
+xvfb_started=1
+in_chroot 'export DISPLAY=:7
+    for i in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.2; done
+    frustik /tmp/part.cone >/tmp/frustik.log 2>&1 & pid=$!
+    for i in $(seq 100); do
+        xwininfo -root -tree 2>/dev/null | grep -q "\"Frustik \[part.cone\]\"" && break
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.3
+    done
+    xwininfo -root -tree | grep "Frustik" || true
+    if ! xwininfo -root -tree | grep -q "\"Frustik \[part.cone\]\""; then
+        echo "no window titled Frustik [part.cone]"; cat /tmp/frustik.log; exit 1
+    fi
+    kill $pid; wait $pid 2>/dev/null || true'
+in_chroot 'kill "$(cat /tmp/xvfb.pid)"'
+xvfb_started=
+
+step "apt purge --autoremove frustik"
+in_chroot 'apt-get purge -y -q --autoremove frustik 2>&1 | tail -n 3'
+status=$(in_chroot 'dpkg-query -W -f="\${Status}" frustik 2>/dev/null || true')
+[[ -z $status || $status == *not-installed ]] || { echo "FAIL: dpkg still has frustik: $status"; exit 1; }
+snapshot >"$root.after"
+if ! diff -u "$root.before" "$root.after" >"$root.diff"; then
+    echo "FAIL: files left behind or lost by install and purge:"
+    grep '^[-+]/' "$root.diff"
+    rm -f "$root.before" "$root.after" "$root.diff"
+    exit 1
+fi
+rm -f "$root.before" "$root.after" "$root.diff"
+echo "PASS: installed with apt, both programs ran, purged without a trace"
