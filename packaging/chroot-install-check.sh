@@ -17,6 +17,7 @@ command -v debootstrap >/dev/null || { echo "debootstrap is missing: apt-get ins
 deb=$(realpath "$deb")
 
 root=$(mktemp -d /var/tmp/frustik-chroot.XXXXXX)
+chmod 755 "$root" # apt's download user must reach the chroot's folders
 mounted=()
 xvfb_started=
 cleanup() {
@@ -42,7 +43,11 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log
     { tail -n 30 "$root.debootstrap.log"; exit 1; }
 rm -f "$root.debootstrap.log"
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" && mounted+=("$root/dev/pts")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# No service a package brings may start inside the chroot.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
 cat >"$root/etc/apt/sources.list" <<SOURCES
 deb $mirror bookworm main
 deb $mirror bookworm-updates main
