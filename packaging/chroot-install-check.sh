@@ -72,9 +72,11 @@ in_chroot "apt-get install -y -q ./tmp/$(basename "$deb") 2>&1 | tail -n 3"
 in_chroot 'dpkg -s frustik | grep -E "^(Status|Version|Depends):"'
 
 step "frustik-cli on a cone"
-in_chroot 'cd /tmp && frustik-cli --set ConeTopDiameter=5 --set ConeBottomDiameter=10 \
-    --set ConeHeight=8 --flat cone.dxf --pdf cone.pdf --save part.cone | tee cli.out
-    grep -q "16.7631" cli.out && test -s cone.dxf && test -s cone.pdf && test -s part.cone'
+in_chroot 'cd /tmp && cone="--set ConeTopDiameter=5 --set ConeBottomDiameter=10 --set ConeHeight=8"
+    frustik-cli $cone | tee cli.out
+    grep -q "Large Radius: 16.7631 in" cli.out
+    frustik-cli $cone --flat cone.dxf --pdf cone.pdf --save part.cone >/dev/null
+    test -s cone.dxf && test -s cone.pdf && test -s part.cone'
 in_chroot 'test -f /usr/share/man/man1/frustik-cli.1.gz && test -f /usr/share/bash-completion/completions/frustik-cli'
 if in_chroot 'test -f /usr/share/mime/globs2'; then
     in_chroot 'grep -q "application/x-frustik-cone:\*.cone" /usr/share/mime/globs2'
