@@ -7,6 +7,7 @@
 # FRUSTIK_MIRROR sets the Debian mirror (default http://deb.debian.org/debian);
 # FRUSTIK_CHROOT_KEEP=1 keeps the chroot for a look afterwards.
 set -euo pipefail
+export LC_ALL=C # one sort order for the file lists made inside and outside the chroot
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 deb=${1:-$(ls -t build/release/frustik_*.deb 2>/dev/null | head -n 1)}
@@ -17,6 +18,7 @@ command -v debootstrap >/dev/null || { echo "debootstrap is missing: apt-get ins
 deb=$(realpath "$deb")
 
 root=$(mktemp -d /var/tmp/frustik-chroot.XXXXXX)
+work=$(mktemp -d)
 chmod 755 "$root" # apt's download user must reach the chroot's folders
 mounted=()
 xvfb_started=
@@ -29,11 +31,12 @@ cleanup() {
     else
         rm -rf --one-file-system "$root"
     fi
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
 in_chroot() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 LC_ALL=C \
         DEBIAN_FRONTEND=noninteractive /bin/bash -ec "set -o pipefail; $1"
 }
 step() { echo "== $*"; }
@@ -64,12 +67,13 @@ snapshot() {
         -o -path /run -o -path /var/cache -o -path /var/log -o -path /var/lib/apt \
         -o -path /var/lib/dpkg \) -prune -o -print | sort'
 }
-snapshot >"$root.before"
+snapshot >"$work/before"
 
 step "apt install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
 in_chroot "apt-get install -y -q ./tmp/$(basename "$deb") 2>&1 | tail -n 3"
 in_chroot 'dpkg -s frustik | grep -E "^(Status|Version|Depends):"'
+in_chroot 'dpkg -L frustik' | sort >"$work/owned"
 
 step "frustik-cli on a cone"
 in_chroot 'cd /tmp && cone="--set ConeTopDiameter=5 --set ConeBottomDiameter=10 --set ConeHeight=8"
@@ -102,16 +106,40 @@ in_chroot 'export DISPLAY=:7
 in_chroot 'kill "$(cat /tmp/xvfb.pid)"'
 xvfb_started=
 
-step "apt purge --autoremove frustik"
-in_chroot 'apt-get purge -y -q --autoremove frustik 2>&1 | tail -n 3'
+# Frustik's own trace: once it is purged, none of its files and no file or cache entry naming
+# it may remain, and the purge itself must not create anything.
+step "apt purge frustik"
+snapshot >"$work/installed"
+in_chroot 'apt-get purge -y -q frustik 2>&1 | tail -n 3'
 status=$(in_chroot 'dpkg-query -W -f="\${Status}" frustik 2>/dev/null || true')
 [[ -z $status || $status == *not-installed ]] || { echo "FAIL: dpkg still has frustik: $status"; exit 1; }
-snapshot >"$root.after"
-if ! diff -u "$root.before" "$root.after" >"$root.diff"; then
-    echo "FAIL: files left behind or lost by install and purge:"
-    grep '^[-+]/' "$root.diff"
-    rm -f "$root.before" "$root.after" "$root.diff"
-    exit 1
+snapshot >"$work/purged"
+failed=
+comm -13 "$work/installed" "$work/purged" >"$work/new"
+[[ -s $work/new ]] && { echo "FAIL: the purge made files:"; cat "$work/new"; failed=1; }
+# A folder frustik shared with a package still installed (/usr/share/mime) may stay.
+comm -12 "$work/owned" "$work/purged" | comm -23 - "$work/before" >"$work/remaining"
+while read -r path; do
+    [[ -d $root$path ]] && in_chroot "dpkg -S '$path' >/dev/null 2>&1" && continue
+    echo "FAIL: left: $path"
+    failed=1
+done <"$work/remaining"
+comm -13 "$work/before" "$work/purged" | grep -i frustik && { echo "FAIL: files naming frustik remain"; failed=1; }
+in_chroot 'grep -rl -i frustik /etc /usr /var/lib --exclude-dir=dpkg --exclude-dir=apt 2>/dev/null' \
+    && { echo "FAIL: files still mention frustik"; failed=1; }
+[[ -z $failed ]] || exit 1
+echo "nothing of frustik is left"
+
+# The libraries apt brought in go with --autoremove. Their maintainer scripts may leave files
+# of their own (a machine id, shadow backups); they are listed, and only a trace of Frustik
+# fails the check.
+step "apt autoremove --purge (the libraries frustik brought in)"
+in_chroot 'apt-get autoremove --purge -y -q 2>&1 | tail -n 3'
+snapshot >"$work/after"
+comm -3 "$work/before" "$work/after" >"$work/left"
+if [[ -s $work/left ]]; then
+    echo "left or lost by the dependencies' own scripts (not Frustik's files):"
+    sed 's/^/    /' "$work/left"
+    grep -i frustik "$work/left" && { echo "FAIL: a trace of frustik"; exit 1; }
 fi
-rm -f "$root.before" "$root.after" "$root.diff"
-echo "PASS: installed with apt, both programs ran, purged without a trace"
+echo "PASS: installed with apt, both programs ran, purged without a trace of Frustik"
