@@ -136,10 +136,11 @@ echo "nothing of frustik is left"
 step "apt autoremove --purge (the libraries frustik brought in)"
 in_chroot 'apt-get autoremove --purge -y -q 2>&1 | tail -n 3'
 snapshot >"$work/after"
-comm -3 "$work/before" "$work/after" >"$work/left"
+# "+ path" left behind, "- path" gone.
+comm -3 "$work/before" "$work/after" | sed 's/^\t/    + /; t; s/^/    - /' >"$work/left"
 if [[ -s $work/left ]]; then
     echo "left or lost by the dependencies' own scripts (not Frustik's files):"
-    sed 's/^/    /' "$work/left"
+    cat "$work/left"
     grep -i frustik "$work/left" && { echo "FAIL: a trace of frustik"; exit 1; }
 fi
 echo "PASS: installed with apt, both programs ran, purged without a trace of Frustik"
