@@ -88,10 +88,12 @@ if in_chroot 'test -f /usr/share/mime/globs2'; then
 fi
 
 step "frustik /tmp/part.cone under Xvfb"
-in_chroot 'Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 & echo $! >/tmp/xvfb.pid'
+# The chroot shares the host's abstract X sockets: Xvfb picks a free display itself.
+in_chroot 'Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display >/tmp/xvfb.log 2>&1 &
+    echo $! >/tmp/xvfb.pid'
 xvfb_started=1
-in_chroot 'export DISPLAY=:7
-    for i in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.2; done
+in_chroot 'for i in $(seq 100); do test -s /tmp/display && break; sleep 0.1; done
+    export DISPLAY=:$(head -n 1 /tmp/display)
     frustik /tmp/part.cone >/tmp/frustik.log 2>&1 & pid=$!
     for i in $(seq 100); do
         xwininfo -root -tree 2>/dev/null | grep -q "\"Frustik \[part.cone\]\"" && break

@@ -6,7 +6,7 @@
 set -uo pipefail
 prog=$(realpath "$1")
 cli=$(realpath "$2")
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "missing $tool (./dev.sh test installs it)"
         [[ ${CI:-} == true ]] && exit 1
@@ -14,16 +14,22 @@ for tool in xvfb-run xdotool; do
     fi
 done
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir "$work/parts"
 "$cli" --data-dir "$work/data" --set ConeTopDiameter=5 --set ConeBottomDiameter=10 \
     --set ConeHeight=8 --save "$work/parts/hood.cone" >/dev/null || exit 1
 
-cat >"$work/inner.sh" <<'INNER'
-#!/usr/bin/env bash
-# inner.sh PROG WORK: each case is a folder to start in, the argument, the window to wait
-# for and, for a message box, the main window that follows once it is answered.
-prog=$1 work=$2 failures=0
+# Xvfb picks a free display itself (-displayfd): other test runs on this machine start X
+# servers too, and a display number chosen beforehand can be taken in the meantime.
+Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for i in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# Each case: a folder to start in, the argument, the window to wait for and, for a message
+# box, the main window that follows once it is answered.
+failures=0
 wait_window() {
     local i
     for i in $(seq 100); do
@@ -51,6 +57,3 @@ parts|hood.cone|Frustik \[hood.cone\]|
 .|$work/parts/nothing.cone|Frustik|Frustik by Ostrel Software
 CASES
 exit $((failures > 0))
-INNER
-chmod +x "$work/inner.sh"
-xvfb-run -a -s "-screen 0 1400x900x24" "$work/inner.sh" "$prog" "$work"

@@ -20,12 +20,11 @@ if(TARGET frustik AND TARGET frustik-cli AND NOT FRUSTIK_SANITIZE)
     LABELS packaging SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()
 
-# The desktop entry's "frustik %f": the real program opening a part file under Xvfb. It shares
-# the Xvfb tests' lock, since xvfb-run -a started at the same moment can pick the same display.
+# The desktop entry's "frustik %f": the real program opening a part file under Xvfb.
 if(TARGET frustik AND TARGET frustik-cli)
   add_test(NAME packaging_open_file_xvfb
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/open_file_xvfb.sh $<TARGET_FILE:frustik>
                    $<TARGET_FILE:frustik-cli>)
   set_tests_properties(packaging_open_file_xvfb PROPERTIES
-    LABELS "packaging;gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120 RESOURCE_LOCK screenshots)
+    LABELS "packaging;gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
