@@ -71,8 +71,7 @@ const char* const kTypedEdits[] = {
 
 // Controls that take a whole number rather than typed text.
 const char* const kNumberControls[] = {
-    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2",
-    "PipePart",
+    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2", "PipePart",
 };
 
 // Every key --setting accepts. A key missing here is refused, so this list, the manual page

@@ -261,6 +261,7 @@ void ClearPipeFields(Workspace& ws)
                     &f.BranchSeam})
         e->text.clear();
     ws.Pipe = PipeParts{};
+    ClearBranchLabels(ws);
     f.ElbowDataDisplay.visible = false;
     f.BranchDataDisplay.visible = false;
 }
