@@ -15,6 +15,7 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
@@ -99,10 +100,12 @@ void MenuDimensionFile(Workspace& ws)
         ws.State.CircleDivisions = 40;
         ws.State.DimensionFileRequested = true;
         ws.State.DimensionFilePath = name;
+        const MeanSurface mean(ws, false); // list the blank the calculation developed
         if (!cylinder)
             DevelopModifiedCone(ws);
         else
             DevelopModifiedCylinder(ws);
+        // The typed part comes back here, before the recalculation below.
     }
     ws.State.DimensionFileRequested = false;
     ws.State.DimensionFilePath.clear();

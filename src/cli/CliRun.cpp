@@ -39,6 +39,9 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           SquareTopYShift SquareTopAngle
   Other:  NumSegments (1..12) SeamSpinBox (0..360) BendSpinBox BendsEdit (4..10)
           HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square)
+  Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
+          (0 Inside, 1 Mean, 2 Outside), Material (0 none, 1 mild steel, 2 stainless,
+          3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
 Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
   A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
   ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
@@ -58,7 +61,8 @@ const char* const kTypedEdits[] = {
     "Overlap", "SheetWidth", "SheetHeight", "XClearenceEdit", "YClearenceEdit",
     "TopCutWidthEdit", "BottomCutWidthEdit", "TopArcLengthEdit", "BottomArcLengthEdit",
     "SquareWidth", "SquareLength", "SquareHeight", "SquareTopDiameter", "SquareTopXShift",
-    "SquareTopYShift", "SquareTopAngle", "BendsEdit",
+    "SquareTopYShift", "SquareTopAngle", "BendsEdit", "ConeThickness", "SquareThickness",
+    "Density",
 };
 
 std::string ValidControlNames()
@@ -66,7 +70,8 @@ std::string ValidControlNames()
     std::string s;
     for (const char* n : kTypedEdits)
         s += std::string(n) + " ";
-    s += "NumSegments SeamSpinBox BendSpinBox HalfPatternCheckBox TabControl2";
+    s += "NumSegments SeamSpinBox BendSpinBox HalfPatternCheckBox TabControl2 ConeThicknessRef "
+         "SquareThicknessRef Material";
     return s;
 }
 
@@ -131,6 +136,14 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
         if (!ParseInt(text, 0, 1, v))
             return "TabControl2 takes 0 (Cone) or 1 (Square)";
         ws.Form.TabControl2.index = v;
+    } else if (name == "ConeThicknessRef" || name == "SquareThicknessRef") {
+        if (!ParseInt(text, 0, 2, v))
+            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
+        (name == "ConeThicknessRef" ? ws.Form.ConeThicknessRef : ws.Form.SquareThicknessRef).index = v;
+    } else if (name == "Material") {
+        if (!ParseInt(text, 0, 6, v))
+            return "Material takes a whole number from 0 (none) to 6 (typed density)";
+        ws.Form.Material.index = v;
     } else {
         return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
     }
@@ -215,12 +228,19 @@ void PrintPanel(Workspace& ws, std::ostream& out)
             {f.HeightYCaption, f.HeightY, nullptr},
             {f.InnerCordCaption, f.InnerCord, nullptr},
             {f.OuterCordCaption, f.OuterCord, nullptr},
+            {f.MeanTopDiameterCaption, f.MeanTopDiameter, nullptr},
+            {f.MeanBottomDiameterCaption, f.MeanBottomDiameter, nullptr},
+            {f.MeanWidthCaption, f.MeanWidth, nullptr},
+            {f.MeanLengthCaption, f.MeanLength, nullptr},
+            {f.BlankAreaCaption, f.BlankArea, ""},
+            {f.BlankWeightCaption, f.BlankWeight, ""},
+            {f.SheetUseCaption, f.SheetUse, ""},
         };
         for (const auto& r : rows) {
             if (!r.caption.visible || !r.value.visible || r.value.text.empty())
                 continue;
-            out << r.caption.text << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
-                << "\n";
+            const std::string u = r.unit ? r.unit : unit;
+            out << r.caption.text << " " << r.value.text << (u.empty() ? "" : " ") << u << "\n";
         }
     }
     if (f.BendDisplay.visible && !f.BendAngleLabel.text.empty())

@@ -4,12 +4,15 @@
 
 #include "cad/CadDrawFMXMain.h"
 #include "model/Input.h"
+#include "model/Plate.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "pattern/BlankArea.h"
 #include "pattern/Developers.h"
+#include "pattern/ModifiedDevelopers.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -30,7 +33,7 @@ bool StartCalculation(Workspace& ws, int& code)
         return false;
     }
     ClearResultLabels(ws);
-    if (!ReadInputs(ws)) {
+    if (!ReadInputs(ws) || !ReadPlateInputs(ws)) {
         ShowResultPanels(ws);
         code = 3;
         return false;
@@ -57,12 +60,18 @@ void DevelopCone(Workspace& ws, bool modified)
 {
     if (!SolveConeDimensions(ws))
         return;
+    // From here to the end of the development the part is its mean surface.
+    MeanSurface mean(ws, true);
+    if (!mean.Ok())
+        return;
+    PlateState& plate = ws.Plate;
     if (ws.Solution.IsCylinder) {
         if (!SolveCylinder(ws))
             return;
         if (!modified) {
             BuildConeModel(ws, 0);
             DevelopCylinder(ws);
+            plate.BlankArea = CylinderBlankArea(ws);
             return;
         }
         // Taken after SolveCylinder has zeroed TopShift: a shift alone leaves a plain
@@ -70,8 +79,10 @@ void DevelopCone(Workspace& ws, bool modified)
         const ConeModifierSet mods = ConeModifiers(ws);
         ws.Cone.SeamAngle = static_cast<float>(ws.Form.SeamSpinBox.value);
         BuildModifiedCylinderModel(ws, 0);
-        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle))
+        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
             DevelopModifiedCylinder(ws);
+            plate.BlankArea = ModifiedCylinderBlankArea(ws);
+        }
         return;
     }
     if (!SolveRegularCone(ws))
@@ -79,9 +90,14 @@ void DevelopCone(Workspace& ws, bool modified)
     BuildConeModel(ws, 0);
     if (modified) {
         DevelopModifiedCone(ws);
+        plate.BlankArea = ModifiedConeBlankArea(ws);
     } else {
         DevelopRegularCone(ws);
-        NestOnSheet(ws);
+        plate.BlankArea = RegularConeBlankArea(ws);
+        const int pieces = NestOnSheet(ws);
+        const double sheet = static_cast<double>(ws.Cone.SheetWidth) * ws.Cone.SheetHeight;
+        if (pieces > 0 && sheet > 0)
+            plate.SheetUse = 100.0 * pieces * plate.BlankArea / sheet;
     }
 }
 
@@ -120,6 +136,7 @@ int CalculateConeOnce(Workspace& ws)
     if (!EnoughConeDimensions(ws.Cone))
         return 1;
     DevelopCone(ws, IsModified(ws));
+    FinishPlateResults(ws);
     ShowResultPanels(ws);
     FillInSolvedFields(ws);
     return 0;
@@ -138,8 +155,18 @@ int CalculateSquareOnce(Workspace& ws)
         SetStatus(ws, "Not Enough Dimensions");
         return 1;
     }
-    BuildSquareModel(ws, 0);
-    code = DevelopSquareToRound(ws);
+    {
+        MeanSurface mean(ws, true);
+        if (!mean.Ok())
+            return 3;
+        BuildSquareModel(ws, 0);
+        SquarePatternTrace trace;
+        code = DevelopSquareToRound(ws, &trace);
+        if (code == 0)
+            ws.Plate.BlankArea = SquareToRoundBlankArea(trace);
+        FinishPlateResults(ws);
+        ShowPlateResults(ws);
+    }
     FillInSolvedFields(ws);
     return code;
 }

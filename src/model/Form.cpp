@@ -10,6 +10,11 @@ FormState::FormState()
     PDFCombo.items = {"Letter", "A0", "A1", "A2", "A3", "A4", "A5",
                       "B1", "B2", "B3", "B4", "B5", "Legal", "11x17"};
     LineMedium.checked = true;
+    ConeThicknessRef.items = {"Inside", "Mean", "Outside"};
+    ConeThicknessRef.index = 1;
+    SquareThicknessRef = ConeThicknessRef;
+    Material.items = {"(none)", "Mild steel", "Stainless", "Aluminium", "Copper", "Brass",
+                      "Typed density"};
 }
 
 std::vector<FormState::NamedControl> FormState::Controls()
@@ -87,6 +92,26 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BendLinesCheckBox", &BendLinesCheckBox},
         {"SeamLineCheckBox", &SeamLineCheckBox},
         {"SideCutsCheckBox", &SideCutsCheckBox},
+        {"ConeThickness", &ConeThickness},
+        {"ConeThicknessRef", &ConeThicknessRef},
+        {"SquareThickness", &SquareThickness},
+        {"SquareThicknessRef", &SquareThicknessRef},
+        {"Material", &Material},
+        {"Density", &Density},
+        {"MeanTopDiameter", &MeanTopDiameter},
+        {"MeanBottomDiameter", &MeanBottomDiameter},
+        {"MeanWidth", &MeanWidth},
+        {"MeanLength", &MeanLength},
+        {"MeanTopDiameterCaption", &MeanTopDiameterCaption},
+        {"MeanBottomDiameterCaption", &MeanBottomDiameterCaption},
+        {"MeanWidthCaption", &MeanWidthCaption},
+        {"MeanLengthCaption", &MeanLengthCaption},
+        {"BlankArea", &BlankArea},
+        {"BlankWeight", &BlankWeight},
+        {"SheetUse", &SheetUse},
+        {"BlankAreaCaption", &BlankAreaCaption},
+        {"BlankWeightCaption", &BlankWeightCaption},
+        {"SheetUseCaption", &SheetUseCaption},
     };
 }
 

@@ -107,6 +107,18 @@ struct FormState {
     // Unit label shown beside every length input ("in", "cm" or "mm").
     Label UnitLabel{"in"};
 
+    // Real plate: thickness and its reference on both input tabs, the material, and the
+    // results they give (mean sizes, blank area and weight, sheet use).
+    Edit ConeThickness, SquareThickness, Density;
+    ComboBox ConeThicknessRef, SquareThicknessRef, Material;
+    Label MeanTopDiameter{"---"}, MeanBottomDiameter{"---"}, MeanWidth{"---"}, MeanLength{"---"};
+    Label MeanTopDiameterCaption{"Mean Top Diameter:"};
+    Label MeanBottomDiameterCaption{"Mean Bottom Diameter:"};
+    Label MeanWidthCaption{"Mean Width:"}, MeanLengthCaption{"Mean Length:"};
+    Label BlankArea{"---"}, BlankWeight{"---"}, SheetUse{"---"};
+    Label BlankAreaCaption{"Blank Area:"}, BlankWeightCaption{"Blank Weight:"};
+    Label SheetUseCaption{"Sheet Use:"};
+
     // Settings dialog
     ComboBox UnitsComboBox;
     ComboBox PDFCombo;

@@ -9,6 +9,7 @@
 
 #include "cad/CadDrawFMXMain.h"
 #include "model/Evaluator.h"
+#include "model/Plate.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
 #include "model/Units.h"
@@ -271,6 +272,7 @@ void ClearData(Workspace& ws)
         e->text.clear();
     ws.Cone = ConeDefinition{};
     ws.Solution = ConeSolution{};
+    ClearPlateInputs(ws);
     ResetTopRimMarker(ws);
     ws.State.ViewScale = 1.0f;
     for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,

@@ -10,6 +10,7 @@
 #include "geometry/CadCalcFMX.h"
 #include "model/Form.h"
 #include "model/Model.h"
+#include "model/PlateModel.h"
 #include "view3d/PartModel3D.h"
 
 namespace frustik {
@@ -24,6 +25,7 @@ public:
     ConeSolution Solution;
     AppState State;
     FormState Form;
+    PlateState Plate;
 
     TCadDraw CadDraw1; // flat pattern ("Flat Shape")
     TCadDraw CadDraw2; // sheet layout ("Sheet")

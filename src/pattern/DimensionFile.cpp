@@ -12,6 +12,7 @@
 
 #include "app/ReplaceFile.h"
 
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -24,6 +25,10 @@ void DimensionListing::Header()
     Line(FWs.State.PartName);
     Line("Flat Pattern Coordinates");
     Line(UnitName(FWs));
+    // Plate lines only with a thickness, so listings of thin parts read as they always did.
+    for (std::string text : {ThicknessSummary(FWs), MeanSizesSummary(FWs), MeanRuleText(FWs)})
+        if (!text.empty())
+            Line(std::move(text));
     Line("***************");
 }
 

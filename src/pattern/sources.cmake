@@ -1,5 +1,6 @@
 # Sources of src/pattern.
 target_sources(frustik_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BlankArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cylinder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DevelopGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DimensionFile.cpp

@@ -11,6 +11,7 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/tnpdf.h"
@@ -248,15 +249,19 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
         if (e.Layer == 5)
             e.Deleted = true;
 
-    if (IsSquareTab(ws)) {
-        DevelopSquareToRound(ws);
-        draw.SetExtents();
-    } else if (ws.Solution.IsCylinder) {
-        DevelopModifiedCylinder(ws); // draws its seam, bend and side-cut marks itself
-    } else if (IsModified(ws)) {
-        DevelopModifiedCone(ws);
-    } else {
-        DevelopRegularConeForPrint(ws);
+    {
+        // The print is of the blank the calculation developed: the mean surface of plate.
+        const MeanSurface mean(ws, false);
+        if (IsSquareTab(ws)) {
+            DevelopSquareToRound(ws);
+            draw.SetExtents();
+        } else if (ws.Solution.IsCylinder) {
+            DevelopModifiedCylinder(ws); // draws its seam, bend and side-cut marks itself
+        } else if (IsModified(ws)) {
+            DevelopModifiedCone(ws);
+        } else {
+            DevelopRegularConeForPrint(ws);
+        }
     }
 
     const int tiles = LayPageTiles(ws, table, true);
