@@ -17,6 +17,7 @@
 #include "model/Workspace.h"
 #include "model/Plate.h"
 #include "pattern/Developers.h"
+#include "pattern/TrueLengthTable.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
 #include "view3d/Model3D.h"
@@ -88,7 +89,25 @@ void MenuDimensionFile(Workspace& ws)
 {
     ClearStatus(ws);
     if (IsSquareTab(ws)) {
-        SetStatus(ws, "Dimension File only on Cones");
+        // A developed square-to-round gets its table of true lengths; before that there is
+        // nothing to list.
+        if (ws.Model3D.TrueLengths.empty() || ws.CadDraw1.Count() == 0) {
+            SetStatus(ws, "Dimension File only on Cones");
+            return;
+        }
+        const auto name = ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false,
+                                                DefaultOutputPath(ws, ""));
+        if (name.empty())
+            return;
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = name;
+        {
+            const MeanSurface mean(ws, false);
+            WriteSquareToRoundTable(ws);
+        }
+        ws.State.DimensionFileRequested = false;
+        ws.State.DimensionFilePath.clear();
+        Calculate(ws);
         return;
     }
     const auto name =

@@ -58,6 +58,7 @@ void ReadSettings(Workspace& ws, bool startupLoad)
         f.BendLinesCheckBox.checked = ReadIniBool(ini, kSection, "ShowBends", false);
         f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
+        f.ChordTolerance.text = ini.Read(kSection, "ChordTolerance").value_or("");
         ShowSettingsBands(ws);
         if (startupLoad && LoadLastFile(ws))
             LoadLastDefinition(ws, coneFile);
@@ -86,6 +87,9 @@ bool WriteSettings(Workspace& ws)
     ini.Write(kSection, "ShowSeam", ShowSeam(ws) ? "1" : "0");
     ini.Write(kSection, "ShowSideCut", ShowSideCut(ws) ? "1" : "0");
     ini.Write(kSection, "PDFLineThickness", std::to_string(PdfLineThickness(ws)));
+    // Written once it has been set, so settings files of classic use stay as they were.
+    if (!f.ChordTolerance.text.empty() || ini.Read(kSection, "ChordTolerance").has_value())
+        ini.Write(kSection, "ChordTolerance", f.ChordTolerance.text);
     return SaveIniFile(ws, path, ini);
 }
 

@@ -44,7 +44,8 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
 Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
   A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
-  ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
+  ShowBends, ShowSeam, ShowSideCut (0/1), ChordTolerance (a length in the Units setting's
+  unit; empty or 0 for the classic divisions). They apply to this run only unless
   --save-settings is given.
 
 Exit status: 0 calculated without a problem; 1 the calculation reported a problem or an
@@ -176,9 +177,12 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
                         : key == "ShowSeam" ? f.SeamLineCheckBox
                                             : f.SideCutsCheckBox;
         box.checked = v == 1;
+    } else if (key == "ChordTolerance") {
+        f.ChordTolerance.text = value;
     } else {
         return "unknown setting '" + key +
-               "'; valid settings: Units PDFSize PDFLineThickness ShowBends ShowSeam ShowSideCut";
+               "'; valid settings: Units PDFSize PDFLineThickness ShowBends ShowSeam ShowSideCut "
+               "ChordTolerance";
     }
     return {};
 }
@@ -235,6 +239,7 @@ void PrintPanel(Workspace& ws, std::ostream& out)
             {f.BlankAreaCaption, f.BlankArea, ""},
             {f.BlankWeightCaption, f.BlankWeight, ""},
             {f.SheetUseCaption, f.SheetUse, ""},
+            {f.ChordErrorCaption, f.ChordError, ""},
         };
         for (const auto& r : rows) {
             if (!r.caption.visible || !r.value.visible || r.value.text.empty())

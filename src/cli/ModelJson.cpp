@@ -111,6 +111,9 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"BlankArea", Num(p.BlankArea)},
         {"BlankWeightKg", Num(p.BlankWeightKg)},
         {"SheetUse", Num(p.SheetUse)},
+        {"ChordError", p.HasAccuracy ? Num(p.ChordError) : nullptr},
+        {"ClosureError", p.HasAccuracy ? Num(p.ClosureError) : nullptr},
+        {"Divisions", p.HasAccuracy ? nlohmann::ordered_json(p.Divisions) : nullptr},
     };
     return {{"ConeDefinition", def}, {"ConeSolution", sol}, {"thickness", thickness}};
 }
@@ -156,6 +159,7 @@ nlohmann::ordered_json LabelsToJson(const Workspace& ws)
         {"BlankArea", f.BlankArea.text},
         {"BlankWeight", f.BlankWeight.text},
         {"SheetUse", f.SheetUse.text},
+        {"ChordError", f.ChordError.text},
     };
 }
 

@@ -76,6 +76,9 @@ void TMainForm::WireEvents()
                 Run([](Workspace& w) { MenuCalculate(w); });
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
+            else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
+                     name == "Material")
+                Run([](Workspace& w) { MenuCalculate(w); });
         });
 }
 

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "CadView.h"
+#include "PlateWidgets.h"
 
 namespace frustik {
 
@@ -116,6 +117,7 @@ QWidget* TMainForm::BuildConeTab()
     AddField(dims, inner, "ConeHeight", "Height:", Unit::Length);
     AddField(dims, inner, "SideAngle", "Side Angle:", Unit::Degrees);
     AddField(dims, inner, "SideLength", "Side Length:", Unit::Length);
+    AddPlateRows(dims, inner, "ConeThickness", "ConeThicknessRef");
     iv->addLayout(dims);
 
     auto* group = new QGroupBox("Irregular Cone", inner);
@@ -154,6 +156,7 @@ QWidget* TMainForm::BuildSquareTab()
     AddField(f, inner, "SquareTopXShift", "Top X Shift:", Unit::Length);
     AddField(f, inner, "SquareTopYShift", "Top Y Shift:", Unit::Length);
     AddField(f, inner, "SquareTopAngle", "Top Angle:", Unit::Degrees);
+    AddPlateRows(f, inner, "SquareThickness", "SquareThicknessRef");
 
     auto* bends = new QHBoxLayout;
     auto* down = new QToolButton(inner);
@@ -238,6 +241,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     grid->setColumnStretch(col, 1);
     dv->addLayout(grid);
     v->addWidget(dims);
+    v->addWidget(BuildPlateBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -33,6 +34,16 @@ TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
     auto* pdf = new QComboBox(this);
     pdf->setObjectName("PDFCombo");
     f->addRow("PDF Page Size:", pdf);
+    auto* tolerance = new QLineEdit(this);
+    tolerance->setObjectName("ChordTolerance");
+    tolerance->setToolTip("Largest chord height allowed on patterns developed from divided "
+                          "rims, in the unit above; empty for the classic divisions");
+    auto* tolRow = new QHBoxLayout;
+    tolRow->addWidget(tolerance, 1);
+    auto* unit = new QLabel(this);
+    unit->setProperty("unitLabel", true);
+    tolRow->addWidget(unit);
+    f->addRow("Chord Tolerance:", tolRow);
     v->addLayout(f);
 
     auto* group = new QGroupBox("Line Thickness", this);

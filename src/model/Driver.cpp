@@ -13,6 +13,7 @@
 #include "pattern/BlankArea.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
+#include "pattern/PatternAccuracy.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -56,6 +57,14 @@ bool EnoughConeDimensions(const ConeDefinition& c)
     return count >= 3;
 }
 
+void KeepAccuracy(Workspace& ws, const PatternAccuracy& a, int divisions)
+{
+    ws.Plate.HasAccuracy = true;
+    ws.Plate.ChordError = a.chord;
+    ws.Plate.ClosureError = a.closure;
+    ws.Plate.Divisions = divisions;
+}
+
 void DevelopCone(Workspace& ws, bool modified)
 {
     if (!SolveConeDimensions(ws))
@@ -82,6 +91,8 @@ void DevelopCone(Workspace& ws, bool modified)
         if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
             DevelopModifiedCylinder(ws);
             plate.BlankArea = ModifiedCylinderBlankArea(ws);
+            KeepAccuracy(ws, ModifiedCylinderAccuracy(ws, ws.State.CircleDivisions),
+                         ws.State.CircleDivisions);
         }
         return;
     }
@@ -91,6 +102,8 @@ void DevelopCone(Workspace& ws, bool modified)
     if (modified) {
         DevelopModifiedCone(ws);
         plate.BlankArea = ModifiedConeBlankArea(ws);
+        const int n = ModifiedConePointCount(ws);
+        KeepAccuracy(ws, ModifiedConeAccuracy(ws, n), n);
     } else {
         DevelopRegularCone(ws);
         plate.BlankArea = RegularConeBlankArea(ws);
@@ -157,13 +170,17 @@ int CalculateSquareOnce(Workspace& ws)
     }
     {
         MeanSurface mean(ws, true);
-        if (!mean.Ok())
+        if (!mean.Ok()) {
+            ShowPlateResults(ws);
             return 3;
+        }
         BuildSquareModel(ws, 0);
         SquarePatternTrace trace;
         code = DevelopSquareToRound(ws, &trace);
-        if (code == 0)
+        if (code == 0) {
             ws.Plate.BlankArea = SquareToRoundBlankArea(trace);
+            KeepAccuracy(ws, SquareToRoundAccuracy(ws, trace), 4 * ws.Cone.BendsPerCorner);
+        }
         FinishPlateResults(ws);
         ShowPlateResults(ws);
     }

@@ -112,6 +112,9 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BlankAreaCaption", &BlankAreaCaption},
         {"BlankWeightCaption", &BlankWeightCaption},
         {"SheetUseCaption", &SheetUseCaption},
+        {"ChordError", &ChordError},
+        {"ChordErrorCaption", &ChordErrorCaption},
+        {"ChordTolerance", &ChordTolerance},
     };
 }
 

@@ -111,16 +111,20 @@ struct FormState {
     // results they give (mean sizes, blank area and weight, sheet use).
     Edit ConeThickness, SquareThickness, Density;
     ComboBox ConeThicknessRef, SquareThicknessRef, Material;
-    Label MeanTopDiameter{"---"}, MeanBottomDiameter{"---"}, MeanWidth{"---"}, MeanLength{"---"};
-    Label MeanTopDiameterCaption{"Mean Top Diameter:"};
-    Label MeanBottomDiameterCaption{"Mean Bottom Diameter:"};
-    Label MeanWidthCaption{"Mean Width:"}, MeanLengthCaption{"Mean Length:"};
-    Label BlankArea{"---"}, BlankWeight{"---"}, SheetUse{"---"};
-    Label BlankAreaCaption{"Blank Area:"}, BlankWeightCaption{"Blank Weight:"};
-    Label SheetUseCaption{"Sheet Use:"};
+    // Hidden until a calculation has a value for them.
+    Label MeanTopDiameter{"", false}, MeanBottomDiameter{"", false};
+    Label MeanWidth{"", false}, MeanLength{"", false};
+    Label MeanTopDiameterCaption{"Mean Top Diameter:", false};
+    Label MeanBottomDiameterCaption{"Mean Bottom Diameter:", false};
+    Label MeanWidthCaption{"Mean Width:", false}, MeanLengthCaption{"Mean Length:", false};
+    Label BlankArea{"", false}, BlankWeight{"", false}, SheetUse{"", false};
+    Label BlankAreaCaption{"Blank Area:", false}, BlankWeightCaption{"Blank Weight:", false};
+    Label SheetUseCaption{"Sheet Use:", false};
+    Label ChordError{"", false}, ChordErrorCaption{"Chord Error:", false};
 
     // Settings dialog
     ComboBox UnitsComboBox;
+    Edit ChordTolerance; // in the unit setting's unit; empty = the classic division counts
     ComboBox PDFCombo;
     CheckBox LineThin, LineMedium, LineThick;
     CheckBox LoadLastFileCheckBox, BendLinesCheckBox, SeamLineCheckBox, SideCutsCheckBox;

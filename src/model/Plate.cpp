@@ -262,7 +262,7 @@ void ClearPlateResults(Workspace& ws)
 {
     FormState& f = ws.Form;
     for (Label* l : {&f.MeanTopDiameter, &f.MeanBottomDiameter, &f.MeanWidth, &f.MeanLength,
-                     &f.BlankArea, &f.BlankWeight, &f.SheetUse})
+                     &f.BlankArea, &f.BlankWeight, &f.SheetUse, &f.ChordError})
         l->text.clear();
 }
 
@@ -289,6 +289,16 @@ void ShowPlateResults(Workspace& ws)
     std::string use = fmt::format("{:.1f} %", p.SheetUse);
     std::replace(use.begin(), use.end(), '.', ws.State.DecimalSeparator);
     show(f.SheetUse, f.SheetUseCaption, p.SheetUse > 0, use);
+    show(f.ChordError, f.ChordErrorCaption, p.HasAccuracy, AccuracyText(ws));
+}
+
+std::string AccuracyText(const Workspace& ws)
+{
+    const PlateState& p = ws.Plate;
+    if (!p.HasAccuracy)
+        return {};
+    return fmt::format("{} {}, closure {} {}", Len(ws, p.ChordError), UnitLabel(ws),
+                       Len(ws, p.ClosureError), UnitLabel(ws));
 }
 
 std::string ThicknessSummary(const Workspace& ws)
@@ -296,8 +306,8 @@ std::string ThicknessSummary(const Workspace& ws)
     const PlateState& p = ws.Plate;
     if (!(p.Thickness > 0))
         return {};
-    return "Thickness: " + Len(ws, p.Thickness) + " " + UnitLabel(ws) + " (dimensions are " +
-           ThicknessRefName(p.Reference) + ")";
+    return fmt::format("Thickness: {} {} (dimensions are {})", Len(ws, p.Thickness), UnitLabel(ws),
+                       ThicknessRefName(p.Reference));
 }
 
 std::string MeanSizesSummary(const Workspace& ws)
@@ -306,10 +316,10 @@ std::string MeanSizesSummary(const Workspace& ws)
     if (p.Rule == MeanRule::None)
         return {};
     if (SquareTab(ws))
-        return "Mean Width: " + Len(ws, p.MeanWidth) + "  Mean Length: " + Len(ws, p.MeanLength) +
-               "  Mean Top Diameter: " + Len(ws, p.MeanTopDiameter);
-    return "Mean Top Diameter: " + Len(ws, p.MeanTopDiameter) +
-           "  Mean Bottom Diameter: " + Len(ws, p.MeanBottomDiameter);
+        return fmt::format("Mean Width: {}  Mean Length: {}  Mean Top Diameter: {}",
+                           Len(ws, p.MeanWidth), Len(ws, p.MeanLength), Len(ws, p.MeanTopDiameter));
+    return fmt::format("Mean Top Diameter: {}  Mean Bottom Diameter: {}", Len(ws, p.MeanTopDiameter),
+                       Len(ws, p.MeanBottomDiameter));
 }
 
 std::string MeanRuleText(const Workspace& ws)
@@ -337,6 +347,7 @@ std::string BlankSummary(const Workspace& ws)
     add("Blank Area:", f.BlankArea);
     add("Blank Weight:", f.BlankWeight);
     add("Sheet Use:", f.SheetUse);
+    add("Chord Error:", f.ChordError);
     return s;
 }
 

@@ -56,6 +56,8 @@ std::string MeanRuleText(const Workspace& ws);
 // "Blank Area: ..., Blank Weight: ..., Sheet Use: ...": empty parts left out.
 std::string BlankSummary(const Workspace& ws);
 std::string AreaUnitLabel(const Workspace& ws);
+// "0.03 mm, closure 0.001 mm" for patterns developed from divided rims, else "".
+std::string AccuracyText(const Workspace& ws);
 std::string WeightText(const Workspace& ws); // "12.3 kg" or "27.1 lb", "" without a weight
 
 } // namespace frustik

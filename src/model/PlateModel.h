@@ -33,6 +33,11 @@ struct PlateState {
     double BlankArea = 0; // 0 when the last calculation drew no blank
     double BlankWeightKg = 0;
     double SheetUse = 0; // percent of the sheet covered, 0 without a sheet layout
+    // Patterns developed from divided rims: the worst chord height and the closure error.
+    bool HasAccuracy = false;
+    double ChordError = 0;
+    double ClosureError = 0;
+    int Divisions = 0; // rim divisions the pattern was developed with
 };
 
 } // namespace frustik

@@ -159,14 +159,18 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
     if (!f.XClearenceEdit.text.empty() || !f.YClearenceEdit.text.empty())
         page.Text(3, 10, "X,Y Clearence: " + f.XClearenceEdit.text + ", " + f.YClearenceEdit.text);
 
-    // Plate: the thickness beside the typed sizes, then what was developed and the blank.
-    if (const std::string t = ThicknessSummary(ws); !t.empty())
+    // Plate: without a thickness only the blank line, in the row the sheet leaves free, so
+    // nothing else moves; with one, the thickness there and what was developed below.
+    if (const std::string t = ThicknessSummary(ws); !t.empty()) {
         page.Text(1, 4, t);
-    for (const std::string& line : {MeanSizesSummary(ws), MeanRuleText(ws), BlankSummary(ws)}) {
-        if (line.empty())
-            continue;
-        page.Text(1, static_cast<int>(std::lround(y / page.lh)), line);
-        y += page.lh;
+        for (const std::string& line : {MeanSizesSummary(ws), MeanRuleText(ws), BlankSummary(ws)}) {
+            if (line.empty())
+                continue;
+            page.Text(1, static_cast<int>(std::lround(y / page.lh)), line);
+            y += page.lh;
+        }
+    } else if (const std::string b = BlankSummary(ws); !b.empty()) {
+        page.Text(1, 4, b);
     }
 
     const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;

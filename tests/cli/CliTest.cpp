@@ -75,5 +75,43 @@ TEST(Cli, JsonHasEveryTopLevelKey)
     EXPECT_EQ(j["model"]["ConeDefinition"].size(), 27u);
 }
 
+// The plate controls take --set like every other; the JSON and the panel carry the result.
+TEST(Cli, PlateControlsAndResults)
+{
+    TempDir dir;
+    const std::vector<std::string> part = {
+        "--setting", "Units=2", "--set", "ConeTopDiameter=500", "--set", "ConeBottomDiameter=500",
+        "--set", "ConeHeight=300", "--set", "ConeThickness=2*5", "--set", "ConeThicknessRef=0",
+        "--set", "Material=6", "--set", "Density=8"};
+    auto args = part;
+    args.push_back("--json");
+    const auto r = RunCli(args, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    const auto& t = j["model"]["thickness"];
+    EXPECT_NEAR(t["Thickness"].get<double>(), 10 / 25.4, 1e-6);
+    EXPECT_EQ(t["Reference"], "Inside");
+    EXPECT_EQ(t["MeanRule"], "parallel");
+    EXPECT_NEAR(t["MeanTopDiameter"].get<double>(), 510 / 25.4, 1e-5);
+    EXPECT_EQ(j["labels"]["MeanTopDiameter"], "510");
+    EXPECT_EQ(j["fields"]["ConeThicknessRef"], "0");
+    EXPECT_EQ(j["fields"]["Material"], "6");
+    // pi x 510 x 300 mm2, 10 mm thick, 8 g/cm3
+    EXPECT_EQ(j["labels"]["BlankArea"], "480663.7168 sq mm");
+    EXPECT_EQ(j["labels"]["BlankWeight"], "38.4531 kg");
+
+    const auto panel = RunCli(part, dir);
+    EXPECT_NE(panel.out.find("Mean Top Diameter: 510 mm\n"), std::string::npos) << panel.out;
+    EXPECT_NE(panel.out.find("Blank Weight: 38.4531 kg\n"), std::string::npos) << panel.out;
+
+    for (const auto& [set, message] :
+         {std::pair{"ConeThicknessRef=3", "ConeThicknessRef takes 0 (Inside), 1 (Mean) or 2"},
+          {"Material=7", "Material takes a whole number from 0"}}) {
+        const auto bad = RunCli({"--set", set}, dir);
+        EXPECT_EQ(bad.status, 2) << set;
+        EXPECT_NE(bad.err.find(message), std::string::npos) << bad.err;
+    }
+}
+
 } // namespace
 } // namespace frustik

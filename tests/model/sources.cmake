@@ -3,6 +3,7 @@ target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DriverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EvaluatorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlateTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultPanelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitsTest.cpp
