@@ -64,7 +64,7 @@ BENCHMARK(BM_KeystrokeModifiedCone)->Unit(benchmark::kMillisecond);
 
 // A chord tolerance no division count meets: the search ends at the finest count and the
 // pattern is developed, drawn and measured with it.
-void BM_KeystrokeFinestTolerance(benchmark::State& state) { TypeAndRepaint(state, true, "1e-9"); }
+void BM_KeystrokeFinestTolerance(benchmark::State& state) { TypeAndRepaint(state, true, "0.000000001"); }
 BENCHMARK(BM_KeystrokeFinestTolerance)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -111,9 +111,10 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"BlankArea", Num(p.BlankArea)},
         {"BlankWeightKg", Num(p.BlankWeightKg)},
         {"SheetUse", Num(p.SheetUse)},
-        {"ChordError", p.HasAccuracy ? Num(p.ChordError) : nullptr},
-        {"ClosureError", p.HasAccuracy ? Num(p.ClosureError) : nullptr},
-        {"Divisions", p.HasAccuracy ? nlohmann::ordered_json(p.Divisions) : nullptr},
+        // 0 divisions: the pattern was not developed from divided rims (or not at all).
+        {"ChordError", Num(p.HasAccuracy ? p.ChordError : 0)},
+        {"ClosureError", Num(p.HasAccuracy ? p.ClosureError : 0)},
+        {"Divisions", p.HasAccuracy ? p.Divisions : 0},
     };
     return {{"ConeDefinition", def}, {"ConeSolution", sol}, {"thickness", thickness}};
 }

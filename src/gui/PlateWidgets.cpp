@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,21 +47,25 @@ void AddPlateRows(QFormLayout* form, QWidget* parent, const char* thicknessName,
 
 QWidget* BuildPlateBand(QWidget* parent)
 {
+    // Captions above values, as in the dimensions band, so long figures keep their room.
     auto* band = new QFrame(parent);
     band->setObjectName("PlateDisplay");
     band->setFrameShape(QFrame::StyledPanel);
-    auto* h = new QHBoxLayout(band);
-    h->addWidget(new QLabel("Material:", band));
+    auto* grid = new QGridLayout(band);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(new QLabel("Material:", band), 0, 0);
+    auto* materialRow = new QHBoxLayout;
     auto* material = new QComboBox(band);
     material->setObjectName("Material");
-    h->addWidget(material);
+    material->setMinimumContentsLength(11);
+    materialRow->addWidget(material);
     auto* density = new QLineEdit(band);
     density->setObjectName("Density");
     density->setMaximumWidth(60);
     density->setToolTip("Density in g/cm3, used with \"Typed density\"");
-    h->addWidget(density);
-    h->addWidget(new QLabel("g/cm3", band));
-    h->addSpacing(12);
+    materialRow->addWidget(density);
+    materialRow->addWidget(new QLabel("g/cm3", band));
+    grid->addLayout(materialRow, 1, 0);
     const struct {
         const char* caption;
         const char* value;
@@ -74,14 +79,14 @@ QWidget* BuildPlateBand(QWidget* parent)
         {"SheetUseCaption", "SheetUse"},
         {"ChordErrorCaption", "ChordError"},
     };
+    int col = 1;
     for (const auto& r : results) {
-        h->addWidget(Named(band, r.caption));
+        grid->addWidget(Named(band, r.caption), 0, col);
         auto* value = Named(band, r.value);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        h->addWidget(value);
-        h->addSpacing(8);
+        grid->addWidget(value, 1, col++);
     }
-    h->addStretch();
+    grid->setColumnStretch(col, 1);
     return band;
 }
 

@@ -260,6 +260,15 @@ std::string WeightText(const Workspace& ws)
 
 void ClearPlateResults(Workspace& ws)
 {
+    // Results belong to one calculation: a run that stops early shows none of the last.
+    PlateState& p = ws.Plate;
+    const PlateState fresh;
+    p.Rule = fresh.Rule;
+    p.MeanTopDiameter = p.MeanBottomDiameter = p.MeanWidth = p.MeanLength = 0;
+    p.BlankArea = p.BlankWeightKg = p.SheetUse = 0;
+    p.HasAccuracy = false;
+    p.ChordError = p.ClosureError = 0;
+    p.Divisions = 0;
     FormState& f = ws.Form;
     for (Label* l : {&f.MeanTopDiameter, &f.MeanBottomDiameter, &f.MeanWidth, &f.MeanLength,
                      &f.BlankArea, &f.BlankWeight, &f.SheetUse, &f.ChordError})
