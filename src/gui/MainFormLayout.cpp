@@ -117,7 +117,6 @@ QWidget* TMainForm::BuildConeTab()
     AddField(dims, inner, "ConeHeight", "Height:", Unit::Length);
     AddField(dims, inner, "SideAngle", "Side Angle:", Unit::Degrees);
     AddField(dims, inner, "SideLength", "Side Length:", Unit::Length);
-    AddPlateRows(dims, inner, "ConeThickness", "ConeThicknessRef");
     iv->addLayout(dims);
 
     auto* group = new QGroupBox("Irregular Cone", inner);
@@ -131,6 +130,10 @@ QWidget* TMainForm::BuildConeTab()
     AddField(mods, group, "BottomEllipseWidth", "Bot Ellipse Short Axis:", Unit::Length);
     gv->addLayout(mods);
     iv->addWidget(group);
+    // Below the modifiers, so the keyboard reaches the dimensions and modifiers first.
+    auto* plate = new QFormLayout;
+    AddPlateRows(plate, inner, "ConeThickness", "ConeThicknessRef");
+    iv->addLayout(plate);
     iv->addStretch();
     v->addWidget(Scrolled(inner), 1);
     return page;
