@@ -47,7 +47,7 @@ check() {
 check "frustik-cli --fl"                      "--flat"
 check "frustik-cli --set"                     "--set --setting"
 check "frustik-cli -"                         "~--datasheet"
-check "frustik-cli --set ConeT"               "ConeTopAngle= ConeTopDiameter= ConeTopXShift="
+check "frustik-cli --set ConeT"               "ConeThickness= ConeThicknessRef= ConeTopAngle= ConeTopDiameter= ConeTopXShift="
 check "frustik-cli --set Num"                 "NumSegments="
 check "frustik-cli --set ConeHeight=8 --set Half" "HalfPatternCheckBox="
 check "frustik-cli --set ConeHeight="         ""
