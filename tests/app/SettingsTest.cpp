@@ -203,3 +203,28 @@ TEST(DataFolder, UnusableFolderFallsBackToTempAndSaysSo)
 
 } // namespace
 } // namespace frustik
+
+namespace frustik {
+namespace {
+
+// The chord tolerance is kept once set, and a cleared one is written back empty.
+TEST(Settings, ChordToleranceIsKeptOnceSet)
+{
+    test::AppFixture a;
+    a.ws.Form.ChordTolerance.text = "0.05";
+    ASSERT_TRUE(WriteSettings(a.ws));
+    const std::string path = SettingsFilePath(a.ws);
+    EXPECT_NE(test::ReadFileBytes(path).find("\r\nChordTolerance=0.05\r\n"), std::string::npos);
+
+    ScriptedUi ui;
+    Workspace b(ui);
+    b.State.DataFolder = a.ws.State.DataFolder;
+    ReadSettings(b, false);
+    EXPECT_EQ(b.Form.ChordTolerance.text, "0.05");
+    b.Form.ChordTolerance.text.clear();
+    ASSERT_TRUE(WriteSettings(b));
+    EXPECT_NE(test::ReadFileBytes(path).find("\r\nChordTolerance=\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace frustik
