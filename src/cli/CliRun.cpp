@@ -39,9 +39,10 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           SquareTopYShift SquareTopAngle
   Other:  NumSegments (1..12) SeamSpinBox (0..360) BendSpinBox BendsEdit (4..10)
           HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square)
-Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
-  A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
-  ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
+Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..14: Letter A0 A1 A2 A3 A4
+  A5 B1 B2 B3 B4 B5 Legal 11x17, 14 Fit pattern: one page), PDFLineThickness (0 thin,
+  1 medium, 2 thick), PDFPrintAids (0..15, the sum of 1 scale check, 2 alignment marks,
+  4 assembly map, 8 line styles; 15 all, 0 none), ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
   --save-settings is given.
 
 Exit status: 0 calculated without a problem; 1 the calculation reported a problem or an
@@ -147,8 +148,8 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         f.UnitsComboBox.index = v;
         f.UnitLabel.text = UnitLabel(ws);
     } else if (key == "PDFSize") {
-        if (!ParseInt(value, 0, 13, v))
-            return "PDFSize takes a whole number from 0 to 13";
+        if (!ParseInt(value, 0, 14, v))
+            return "PDFSize takes a whole number from 0 to 14";
         f.PDFCombo.index = v;
     } else if (key == "PDFLineThickness") {
         if (!ParseInt(value, 0, 2, v))
@@ -156,6 +157,11 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         f.LineThin.checked = v == 0;
         f.LineMedium.checked = v == 1;
         f.LineThick.checked = v == 2;
+    } else if (key == "PDFPrintAids") {
+        if (!ParseInt(value, 0, kAllPrintAids, v))
+            return "PDFPrintAids takes a whole number from 0 to 15 (1 scale check, 2 alignment "
+                   "marks, 4 assembly map, 8 line styles)";
+        SetPdfPrintAids(ws, v);
     } else if (key == "ShowBends" || key == "ShowSeam" || key == "ShowSideCut") {
         if (!ParseInt(value, 0, 1, v))
             return key + " takes 0 or 1";
@@ -165,7 +171,7 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         box.checked = v == 1;
     } else {
         return "unknown setting '" + key +
-               "'; valid settings: Units PDFSize PDFLineThickness ShowBends ShowSeam ShowSideCut";
+               "'; valid settings: Units PDFSize PDFLineThickness PDFPrintAids ShowBends ShowSeam ShowSideCut";
     }
     return {};
 }

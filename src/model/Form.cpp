@@ -8,8 +8,10 @@ FormState::FormState()
 {
     UnitsComboBox.items = {"Inches", "Centimeters", "Millimeters"};
     PDFCombo.items = {"Letter", "A0", "A1", "A2", "A3", "A4", "A5",
-                      "B1", "B2", "B3", "B4", "B5", "Legal", "11x17"};
+                      "B1", "B2", "B3", "B4", "B5", "Legal", "11x17", "Fit pattern"};
     LineMedium.checked = true;
+    PrintAidScaleCheckBox.checked = PrintAidMarksCheckBox.checked = true;
+    PrintAidMapCheckBox.checked = PrintAidLineStylesCheckBox.checked = true;
 }
 
 std::vector<FormState::NamedControl> FormState::Controls()
@@ -87,6 +89,10 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BendLinesCheckBox", &BendLinesCheckBox},
         {"SeamLineCheckBox", &SeamLineCheckBox},
         {"SideCutsCheckBox", &SideCutsCheckBox},
+        {"PrintAidScaleCheckBox", &PrintAidScaleCheckBox},
+        {"PrintAidMarksCheckBox", &PrintAidMarksCheckBox},
+        {"PrintAidMapCheckBox", &PrintAidMapCheckBox},
+        {"PrintAidLineStylesCheckBox", &PrintAidLineStylesCheckBox},
     };
 }
 

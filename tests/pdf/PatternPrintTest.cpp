@@ -180,21 +180,21 @@ TEST(PatternPrint, TilesWithoutEligibleLinesAreNotPrinted)
     Fixture f;
     auto& d = f.ws.CadDraw1;
     AddOutline(d, 0, 0, 7, 9);            // fills tile 1 of a 3 x 1 grid
-    AddLine(d, 0, 0, 23.5, 9, 1);         // long line: no end point in tile 2 or 3
+    AddLine(d, 0, 0, 8.5, 9, 1);          // ends in tile 2
     AddLine(d, 17, 4, 18, 5, 1, kGray);   // inside tile 3, but grey
     AddLine(d, 17, 5, 18, 6, 5);
     AddLine(d, 17, 6, 18, 7, 7);
-    AddLine(d, 17, 7, 18, 8, 8);
+    AddLine(d, 17, 7, 23.5, 8, 8);
     d.MakeArc(1, 17, 3, 0, 0.5, 0, 90);   // arcs never count
     SetLineExtents(d);
 
     PageTileTable table;
     ASSERT_EQ(LayPageTiles(f.ws, table, true), 3);
-    EXPECT_EQ(table.PrintedCount(), 1);
+    EXPECT_EQ(table.PrintedCount(), 2);
     EXPECT_FALSE(table.Tiles[2].Printed);
 
-    // On the square-to-round tab a line crossing a tile's edge is enough.
-    f.ws.Form.TabControl2.index = 1;
+    // A line that crosses a tile without an end point in it puts the tile on paper, on any tab.
+    AddLine(d, 0, 0.5, 23.5, 0.5, 1);
     LayPageTiles(f.ws, table, false);
     EXPECT_EQ(table.PrintedCount(), 3);
 }
@@ -211,6 +211,7 @@ TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
 
     f.ws.Form.LineThin.checked = true;
     f.ws.Form.LineMedium.checked = false;
+    SetPdfPrintAids(f.ws, 0); // the file as it was before the print aids
     test::TempDir dir;
     const std::string path = (dir / "pattern.pdf").string();
     ASSERT_TRUE(WritePatternPdf(f.ws, table, path, PdfLineThickness(f.ws)));
@@ -249,6 +250,7 @@ TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
 TEST(PatternPrint, TilesReassembleAtFullSize)
 {
     Fixture f(5); // A4
+    SetPdfPrintAids(f.ws, 0);
     auto& d = f.ws.CadDraw1;
     // Annular sector of radii 14 and 30 inches over 200 degrees, 1-degree chords.
     for (int k = 0; k < 200; ++k) {
