@@ -343,16 +343,8 @@ void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& tabl
                            (tile.X2 - tile.X1) * kPointsPerInch + mp,
                            (tile.Y2 - tile.Y1) * kPointsPerInch + mp);
     if (aids & kPrintAidScaleCheck) {
-        const ScaleCheck check = ScaleCheckFor(ws);
-        float x = 0, y = 0;
-        if (FindScaleCheckPlace(page, drawn, check, x, y)) {
-            DrawScaleCheck(pdf, check, x, y);
-            pdf.Operator(kMarkFill);
-            pdf.Font.Name = poHelvetica;
-            pdf.Font.Size = 9;
-            pdf.TextOut(static_cast<int>(std::lround(x)),
-                        static_cast<int>(std::lround(page.PointsH - y)), check.Text);
-        }
+        PageOccupancy room(page, drawn);
+        DrawScaleCheck(pdf, page, room, ScaleCheckFor(ws));
     }
     pdf.Operator("Q");
     pdf.Font.Name = poHelveticaBold;

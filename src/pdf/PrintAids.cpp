@@ -73,89 +73,127 @@ ScaleCheck ScaleCheckFor(const Workspace& ws)
 float ScaleBlockWidth(const ScaleCheck& check) { return check.Side; }
 float ScaleBlockHeight(const ScaleCheck& check) { return kSquareY + check.Side; }
 
-bool FindScaleCheckPlace(const PdfPageSize& page, const std::vector<PageSegment>& lines,
-                         const ScaleCheck& check, float& x, float& y)
+PageOccupancy::PageOccupancy(const PdfPageSize& page, const std::vector<PageSegment>& lines)
+    : FPage(page)
 {
-    const float mp = kPageMargin * kPointsPerInch;
     const float pw = page.PointsW, ph = page.PointsH;
-    const float bw = ScaleBlockWidth(check), bh = ScaleBlockHeight(check);
-    const float x0 = mp + kBorderBand, y0 = mp + kBorderBand;
-    const float x1 = pw - mp - kBorderBand - bw, y1 = ph - mp - kBorderBand - bh;
-    if (!(x1 >= x0 && y1 >= y0))
-        return false;
-
-    // Occupied cells of a coarse grid over the page, then sums over rectangles of cells.
-    const float cell = std::max(9.0f, std::max(pw, ph) / 600.0f);
-    const int nx = static_cast<int>(std::ceil(pw / cell)) + 1;
-    const int ny = static_cast<int>(std::ceil(ph / cell)) + 1;
-    std::vector<int> sum(size_t(nx + 1) * (ny + 1), 0);
-    auto at = [&](int i, int j) -> int& { return sum[size_t(j) * (nx + 1) + i]; };
-    auto mark = [&](float px, float py) {
-        const int i = static_cast<int>(px / cell), j = static_cast<int>(py / cell);
-        if (i >= 0 && i < nx && j >= 0 && j < ny)
-            at(i + 1, j + 1) = 1;
-    };
+    FCell = std::max(9.0f, std::max(pw, ph) / 600.0f);
+    FNx = static_cast<int>(std::ceil(pw / FCell)) + 1;
+    FNy = static_cast<int>(std::ceil(ph / FCell)) + 1;
+    FMarked.assign(size_t(FNx) * FNy, 0);
     for (const auto& l : lines) {
         // Only the part on the page is sampled, at half a cell.
         double t0 = 0, t1 = 1;
         const double dx = double(l.x2) - l.x1, dy = double(l.y2) - l.y1;
         const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {l.x1 - 0.0, pw - double(l.x1), l.y1 - 0.0, ph - double(l.y1)};
+        const double q[4] = {double(l.x1), pw - double(l.x1), double(l.y1), ph - double(l.y1)};
         bool outside = false;
         for (int k = 0; k < 4 && !outside; ++k) {
-            if (p[k] == 0) {
+            if (!std::isfinite(p[k]) || !std::isfinite(q[k]))
+                outside = true;
+            else if (p[k] == 0)
                 outside = q[k] < 0;
-            } else {
-                const double r = q[k] / p[k];
-                if (p[k] < 0)
-                    t0 = std::max(t0, r);
-                else
-                    t1 = std::min(t1, r);
-            }
+            else if (p[k] < 0)
+                t0 = std::max(t0, q[k] / p[k]);
+            else
+                t1 = std::min(t1, q[k] / p[k]);
         }
         if (outside || !(t0 <= t1))
             continue;
         const double len = std::hypot(dx, dy) * (t1 - t0);
-        const int steps = static_cast<int>(std::min(1e6, std::ceil(len / (cell / 2)))) + 1;
+        const int steps = static_cast<int>(std::min(1e6, std::ceil(len / (FCell / 2)))) + 1;
         for (int k = 0; k <= steps; ++k) {
             const double t = t0 + (t1 - t0) * k / steps;
-            mark(float(l.x1 + dx * t), float(l.y1 + dy * t));
+            Mark(float(l.x1 + dx * t), float(l.y1 + dy * t));
         }
     }
     // The page label "Row: r Col: c" at the top left.
-    for (float px = 20; px < 240; px += cell / 2)
-        for (float py = ph - 50; py < ph - 12; py += cell / 2)
-            mark(px, py);
-    for (int j = 1; j <= ny; ++j)
-        for (int i = 1; i <= nx; ++i)
-            at(i, j) += at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1);
-    // Cells [i0, i1) x [j0, j1), clamped to the grid.
-    auto count = [&](int i0, int j0, int i1, int j1) {
-        i0 = std::clamp(i0, 0, nx), i1 = std::clamp(i1, 0, nx);
-        j0 = std::clamp(j0, 0, ny), j1 = std::clamp(j1, 0, ny);
-        return at(i1, j1) - at(i0, j1) - at(i1, j0) + at(i0, j0);
-    };
+    Occupy(20, ph - 50, 220, 38);
+}
 
+void PageOccupancy::Mark(float x, float y)
+{
+    const int i = static_cast<int>(x / FCell), j = static_cast<int>(y / FCell);
+    if (i >= 0 && i < FNx && j >= 0 && j < FNy)
+        FMarked[size_t(j) * FNx + i] = 1;
+    FSumsValid = false;
+}
+
+void PageOccupancy::Occupy(float x, float y, float w, float h)
+{
+    for (float px = x; px < x + w + FCell / 2; px += FCell / 2)
+        for (float py = y; py < y + h + FCell / 2; py += FCell / 2)
+            Mark(px, py);
+}
+
+int PageOccupancy::Covered(float x, float y, float w, float h) const
+{
+    if (!FSumsValid) {
+        const size_t row = size_t(FNx) + 1;
+        FSums.assign(row * (FNy + 1), 0);
+        for (int j = 1; j <= FNy; ++j)
+            for (int i = 1; i <= FNx; ++i)
+                FSums[j * row + i] = FMarked[size_t(j - 1) * FNx + (i - 1)] + FSums[j * row + i - 1] +
+                                     FSums[(j - 1) * row + i] - FSums[(j - 1) * row + i - 1];
+        FSumsValid = true;
+    }
+    // One cell of clearance around the place.
+    const int i0 = std::clamp(static_cast<int>(x / FCell) - 1, 0, FNx);
+    const int j0 = std::clamp(static_cast<int>(y / FCell) - 1, 0, FNy);
+    const int i1 = std::clamp(static_cast<int>((x + w) / FCell) + 2, 0, FNx);
+    const int j1 = std::clamp(static_cast<int>((y + h) / FCell) + 2, 0, FNy);
+    auto at = [&](int i, int j) { return FSums[size_t(j) * (FNx + 1) + i]; };
+    return at(i1, j1) - at(i0, j1) - at(i1, j0) + at(i0, j0);
+}
+
+bool PageOccupancy::Find(float w, float h, float& x, float& y, bool& clear) const
+{
+    const float mp = kPageMargin * kPointsPerInch;
+    const float x0 = mp + kBorderBand, y0 = mp + kBorderBand;
+    const float x1 = FPage.PointsW - mp - kBorderBand - w;
+    const float y1 = FPage.PointsH - mp - kBorderBand - h;
+    clear = false;
+    if (!(x1 >= x0 && y1 >= y0))
+        return false;
     int best = -1;
-    for (float cy = y0; cy <= y1; cy += cell) {
-        for (float cx = x0; cx <= x1; cx += cell) {
-            // One cell of clearance around the block.
-            const int n = count(static_cast<int>(cx / cell) - 1, static_cast<int>(cy / cell) - 1,
-                                static_cast<int>((cx + bw) / cell) + 2,
-                                static_cast<int>((cy + bh) / cell) + 2);
+    for (float cy = y0; cy <= y1; cy += FCell)
+        for (float cx = x0; cx <= x1; cx += FCell) {
+            const int n = Covered(cx, cy, w, h);
             if (best < 0 || n < best) {
                 best = n;
                 x = cx;
                 y = cy;
-                if (n == 0)
+                if (n == 0) {
+                    clear = true;
                     return true;
+                }
             }
         }
-    }
     return true;
 }
 
-void DrawScaleCheck(TPrintPDF& pdf, const ScaleCheck& check, float x, float y)
+namespace {
+
+// A ruler of the check's length from (x, y), ticks up (horizontal) or right (vertical).
+void DrawRuler(TPrintPDF& pdf, const ScaleCheck& check, float x, float y, bool vertical)
+{
+    const float s = check.Side;
+    if (vertical)
+        pdf.DrawLine(x, y, x, y + s);
+    else
+        pdf.DrawLine(x, y, x + s, y);
+    const int ticks = static_cast<int>(std::lround(s / check.TickStep));
+    for (int k = 0; k <= ticks; ++k) {
+        const float at = s * float(k) / float(ticks);
+        const float h = (k == 0 || k == ticks) ? 8.0f : (k * 2 == ticks ? 6.0f : 4.0f);
+        if (vertical)
+            pdf.DrawLine(x, y + at, x + h, y + at);
+        else
+            pdf.DrawLine(x + at, y, x + at, y + h);
+    }
+}
+
+void DrawSquareBlock(TPrintPDF& pdf, const PdfPageSize& page, const ScaleCheck& check, float x, float y)
 {
     const float s = check.Side;
     const float sy = y + kSquareY;
@@ -163,14 +201,45 @@ void DrawScaleCheck(TPrintPDF& pdf, const ScaleCheck& check, float x, float y)
     pdf.DrawLine(x, sy + s, x + s, sy + s);
     pdf.DrawLine(x + s, sy + s, x + s, sy);
     pdf.DrawLine(x + s, sy, x, sy);
-    const float ry = y + kRulerY;
-    pdf.DrawLine(x, ry, x + s, ry);
-    const int ticks = static_cast<int>(std::lround(s / check.TickStep));
-    for (int k = 0; k <= ticks; ++k) {
-        const float tx = x + s * float(k) / float(ticks);
-        const float h = (k == 0 || k == ticks) ? 8.0f : (k * 2 == ticks ? 6.0f : 4.0f);
-        pdf.DrawLine(tx, ry, tx, ry + h);
+    DrawRuler(pdf, check, x, y + kRulerY, false);
+    Text(pdf, page, poHelvetica, int(kScaleFontSize), x, y + 2, check.Text);
+}
+
+} // namespace
+
+ScaleCheckDrawn DrawScaleCheck(TPrintPDF& pdf, const PdfPageSize& page, PageOccupancy& room,
+                               const ScaleCheck& check)
+{
+    const float s = check.Side;
+    const float bw = ScaleBlockWidth(check), bh = ScaleBlockHeight(check);
+    float x = 0, y = 0;
+    bool clear = false;
+    // The square with its ruler, where it covers nothing.
+    if (room.Find(bw, bh, x, y, clear) && clear) {
+        DrawSquareBlock(pdf, page, check, x, y);
+        room.Occupy(x, y, bw, bh);
+        return ScaleCheckDrawn::Square;
     }
+    // A page full of pattern: two rulers at right angles check both directions in less room.
+    constexpr float kStrip = 24, kColumn = 64;
+    float hx = 0, hy = 0, vx = 0, vy = 0;
+    bool hClear = false, vClear = false;
+    if (room.Find(s, kStrip, hx, hy, hClear) && hClear) {
+        room.Occupy(hx, hy, s, kStrip);
+        if (room.Find(kColumn, s + 14, vx, vy, vClear) && vClear) {
+            DrawRuler(pdf, check, hx, hy + kRulerY, false);
+            Text(pdf, page, poHelvetica, int(kScaleFontSize), hx, hy + 2, check.Text);
+            DrawRuler(pdf, check, vx, vy, true);
+            Text(pdf, page, poHelvetica, int(kScaleFontSize), vx, vy + s + 4, "measure me");
+            room.Occupy(vx, vy, kColumn, s + 14);
+            return ScaleCheckDrawn::Rulers;
+        }
+    }
+    // No room anywhere: the square where it covers least, in the marks' colour.
+    if (!room.Find(bw, bh, x, y, clear))
+        return ScaleCheckDrawn::None;
+    DrawSquareBlock(pdf, page, check, x, y);
+    return ScaleCheckDrawn::Covering;
 }
 
 void DrawAlignmentMarks(TPrintPDF& pdf, const PdfPageSize& page, const PageTileTable& table,

@@ -41,13 +41,34 @@ struct PageSegment {
     float x1, y1, x2, y2;
 };
 
-// The lower left corner of a place for the scale block on a page: clear of every segment,
-// of the page label and of the band along the border where the alignment labels go; when no
-// such place exists, the one that covers the fewest of them. False when the page is too small
-// for the block.
-bool FindScaleCheckPlace(const PdfPageSize& page, const std::vector<PageSegment>& lines,
-                         const ScaleCheck& check, float& x, float& y);
-void DrawScaleCheck(TPrintPDF& pdf, const ScaleCheck& check, float x, float y);
+// Which cells of a page are taken by pattern lines, the page label and placed marks.
+class PageOccupancy {
+public:
+    PageOccupancy(const PdfPageSize& page, const std::vector<PageSegment>& lines);
+    // The lower left corner of a place of w x h points inside the border, clear of the band
+    // along it where the alignment labels go: the first place that covers nothing (clear),
+    // else the one that covers least. False when the page is too small for it.
+    bool Find(float w, float h, float& x, float& y, bool& clear) const;
+    void Occupy(float x, float y, float w, float h);
+
+private:
+    void Mark(float x, float y);
+    int Covered(float x, float y, float w, float h) const;
+
+    const PdfPageSize& FPage;
+    float FCell = 9;
+    int FNx = 0, FNy = 0;
+    std::vector<unsigned char> FMarked;
+    mutable std::vector<int> FSums; // sums over rectangles of cells, rebuilt after a change
+    mutable bool FSumsValid = false;
+};
+
+enum class ScaleCheckDrawn { None, Square, Rulers, Covering };
+// The scale check on a page: the square with its ruler and text where it covers nothing of the
+// pattern; on a page too full for it, two rulers at right angles; when even those find no
+// room, the square where it covers least. None when the page is smaller than the check.
+ScaleCheckDrawn DrawScaleCheck(TPrintPDF& pdf, const PdfPageSize& page, PageOccupancy& room,
+                               const ScaleCheck& check);
 
 // Crosses at the tile's corners and, where a line leaves the tile for a neighbour, a tick
 // across the border labelled "Row r Col c" with that neighbour's name. left..top is the
