@@ -295,8 +295,67 @@ void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTile& tile, int
     DrawTilePage(ws, pdf, PageTileTable{}, tile, elementCount, 0);
 }
 
+namespace {
+
+// The element indices, in collection order, of the eligible lines that may meet a tile's
+// window: each line is put with the tiles its box reaches, so that a page looks at its own
+// lines instead of the whole drawing. The window test decides; this only narrows the search.
+std::vector<std::vector<int>> LinesByTile(const Workspace& ws, const PageTileTable& table,
+                                          int elementCount)
+{
+    std::vector<std::vector<int>> byTile(table.Tiles.size());
+    if (table.Tiles.empty() || table.Columns <= 0)
+        return byTile;
+    const PageTile& first = table.Tiles.front();
+    const double x0 = first.X1, y0 = first.Y2;
+    const double tw = double(first.X2) - first.X1, th = double(first.Y2) - first.Y1;
+    if (!(tw > 0 && th > 0))
+        return byTile;
+    const int rows = static_cast<int>((table.Tiles.size() + table.Columns - 1) / table.Columns);
+    const auto& items = ws.CadDraw1.Elements;
+    const int n = std::min(elementCount, static_cast<int>(ws.CadDraw1.Count()));
+    // Grown by the margin and a cell's rounding.
+    const double grow = kPageMargin + 1e-3;
+    for (int i = 0; i < n; ++i) {
+        if (!IsEligibleLine(items[i]))
+            continue;
+        const LineEnds l = EndsOf(items[i]);
+        const double bx1 = std::min(l.x1, l.x2) - grow, bx2 = std::max(l.x1, l.x2) + grow;
+        const double by1 = std::min(l.y1, l.y2) - grow, by2 = std::max(l.y1, l.y2) + grow;
+        if (!std::isfinite(bx1) || !std::isfinite(bx2) || !std::isfinite(by1) || !std::isfinite(by2))
+            continue;
+        const int c1 = static_cast<int>(std::clamp(std::floor((bx1 - x0) / tw), 0.0, table.Columns - 1.0));
+        const int c2 = static_cast<int>(std::clamp(std::floor((bx2 - x0) / tw), 0.0, table.Columns - 1.0));
+        const int r1 = static_cast<int>(std::clamp(std::floor((y0 - by2) / th), 0.0, rows - 1.0));
+        const int r2 = static_cast<int>(std::clamp(std::floor((y0 - by1) / th), 0.0, rows - 1.0));
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c) {
+                const size_t k = size_t(r) * table.Columns + c;
+                if (k < byTile.size())
+                    byTile[k].push_back(i);
+            }
+    }
+    return byTile;
+}
+
+void DrawTilePageOf(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
+                    const PageTile& tile, const std::vector<int>* candidates, int elementCount,
+                    int aids);
+
+} // namespace
+
 void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
                   const PageTile& tile, int elementCount, int aids)
+{
+    DrawTilePageOf(ws, pdf, table, tile, nullptr, elementCount, aids);
+}
+
+namespace {
+
+// With candidates, only those element indices are looked at; else the first elementCount.
+void DrawTilePageOf(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
+                    const PageTile& tile, const std::vector<int>* candidates, int elementCount,
+                    int aids)
 {
     PdfPageSize page = PdfPageSizeOf(0);
     PrintPageSize(ws, page);
@@ -313,8 +372,10 @@ void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& tabl
     const char* dash = nullptr;
     const auto& items = ws.CadDraw1.Elements;
     const int n = std::min(elementCount, static_cast<int>(ws.CadDraw1.Count()));
-    for (int i = 0; i < n; ++i) {
-        if (!IsEligibleLine(items[i]))
+    const int count = candidates ? static_cast<int>(candidates->size()) : n;
+    for (int k = 0; k < count; ++k) {
+        const int i = candidates ? (*candidates)[k] : k;
+        if (i >= n || !IsEligibleLine(items[i]))
             continue;
         const LineEnds l = EndsOf(items[i]);
         if (!LineMeets(l, wx1, wy1, wx2, wy2))
@@ -351,6 +412,8 @@ void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& tabl
     pdf.Font.Size = 20;
 }
 
+} // namespace
+
 int DocumentPageCount(const PageTileTable& table, int aids)
 {
     const int printed = table.PrintedCount();
@@ -385,13 +448,15 @@ bool WritePatternPdf(Workspace& ws, const PageTileTable& table, const std::strin
         pdf.Font.Size = 20;
         first = false;
     }
-    for (const auto& tile : table.Tiles) {
+    const auto byTile = LinesByTile(ws, table, count);
+    for (size_t k = 0; k < table.Tiles.size(); ++k) {
+        const PageTile& tile = table.Tiles[k];
         if (!tile.Printed)
             continue;
         if (!first)
             pdf.NewPage();
         first = false;
-        DrawTilePage(ws, pdf, table, tile, count, aids);
+        DrawTilePageOf(ws, pdf, table, tile, &byTile[k], count, aids);
     }
     const bool ok = pdf.EndDoc();
     if (!ok && error)

@@ -417,20 +417,46 @@ void DrawAssemblyMap(const Workspace& ws, TPrintPDF& pdf, const PdfPageSize& pag
     const char* dash = nullptr;
     const auto& items = ws.CadDraw1.Elements;
     const int n = std::min(elementCount, static_cast<int>(ws.CadDraw1.Count()));
+    // Chains of short chords are drawn with fewer, longer strokes: at the map's scale a
+    // point apart is as fine as the paper shows, and the map stays small beside the pages.
+    constexpr float kMapStep = 1.5f;
     pdf.Operator("q");
+    bool open = false;
+    float fromX = 0, fromY = 0, toX = 0, toY = 0; // the stroke being gathered
+    PrintLineKind openKind = PrintLineKind::Outline;
+    auto flush = [&] {
+        if (open && (fromX != toX || fromY != toY))
+            pdf.DrawLine(fromX, fromY, toX, toY);
+        open = false;
+    };
     for (int i = 0; i < n; ++i) {
         const TElement& e = items[i];
         if (!IsEligibleLine(e))
             continue;
         const PrintLineKind kind = LineKindOf(e);
         present[int(kind)] = true;
-        if (styles && DashOperatorOf(kind) != dash) {
-            dash = DashOperatorOf(kind);
-            pdf.Operator(dash);
+        const float x1 = mapX(float(e.Coord[1])), y1 = mapY(float(e.Coord[2]));
+        const float x2 = mapX(float(e.Coord[4])), y2 = mapY(float(e.Coord[5]));
+        if (!(open && kind == openKind && x1 == toX && y1 == toY)) {
+            flush();
+            if (styles && DashOperatorOf(kind) != dash) {
+                dash = DashOperatorOf(kind);
+                pdf.Operator(dash);
+            }
+            open = true;
+            openKind = kind;
+            fromX = x1;
+            fromY = y1;
         }
-        pdf.DrawLine(mapX(float(e.Coord[1])), mapY(float(e.Coord[2])), mapX(float(e.Coord[4])),
-                     mapY(float(e.Coord[5])));
+        toX = x2;
+        toY = y2;
+        if (std::hypot(toX - fromX, toY - fromY) >= kMapStep) {
+            pdf.DrawLine(fromX, fromY, toX, toY);
+            fromX = toX;
+            fromY = toY;
+        }
     }
+    flush();
     pdf.Operator("Q");
 
     if (!styles)

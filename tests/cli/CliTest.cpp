@@ -33,6 +33,8 @@ TEST(Cli, UsageErrorsExitWithTwo)
         {"--set", "ConeHeight"},
         {"--setting", "Units=7"},
         {"--setting", "Colour=1"},
+        {"--setting", "PDFSize=15"},
+        {"--setting", "PDFPrintAids=16"},
         {"--set", "NumSegments=13"},
         {"--bogus"},
         {(dir / "missing.cone").string()},
@@ -73,6 +75,28 @@ TEST(Cli, JsonHasEveryTopLevelKey)
     for (const char* key : {"code", "kind", "units", "status", "messages", "fields", "labels", "model"})
         EXPECT_TRUE(j.contains(key)) << key;
     EXPECT_EQ(j["model"]["ConeDefinition"].size(), 27u);
+}
+
+// The print settings reach the PDF: the aids (the map is a page of its own) and the one-page
+// "Fit pattern" size.
+TEST(Cli, PrintSettingsShapeThePdf)
+{
+    TempDir dir;
+    const struct { std::vector<std::string> settings; const char* status; } rows[] = {
+        {{}, "Saved part.pdf \u2014 15 Letter Pages"},
+        {{"--setting", "PDFPrintAids=0"}, "Saved part.pdf \u2014 14 Letter Pages"},
+        {{"--setting", "PDFPrintAids=11"}, "Saved part.pdf \u2014 14 Letter Pages"},
+        {{"--setting", "PDFSize=14"}, "Saved part.pdf \u2014 1 Fit pattern Pages"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> args = {"--set", "ConeTopDiameter=2", "--set", "ConeBottomDiameter=10",
+                                         "--set", "ConeHeight=40", "--pdf", (dir / "part.pdf").string()};
+        args.insert(args.end(), r.settings.begin(), r.settings.end());
+        std::filesystem::remove(dir / "part.pdf");
+        const auto out = RunCli(args, dir);
+        EXPECT_EQ(out.status, 0) << out.err;
+        EXPECT_NE(out.out.find(std::string("Status: ") + r.status), std::string::npos) << out.out;
+    }
 }
 
 } // namespace
