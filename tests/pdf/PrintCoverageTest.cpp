@@ -136,6 +136,11 @@ TEST(PrintCoverage, PageCountsOfLongParts)
         ASSERT_GT(p.pages, 0);
         EXPECT_EQ(p.table.PrintedCount(), r.tiles);
         EXPECT_EQ(p.pages, r.tiles);
+        // The cylinder's solver holds back the next status message; the page count is still
+        // shown, as information.
+        EXPECT_EQ(p.ws.Form.StatusLabel.text,
+                  fmt::format("{} {} Pages", r.tiles, r.size == 0 ? "Letter" : "Fit pattern"));
+        EXPECT_TRUE(p.ws.Form.StatusLabel.information);
     }
 }
 
