@@ -92,25 +92,33 @@ Bounds PatternBounds(const Workspace& ws)
     return b;
 }
 
-// A tile whose centre lies inside the outline is part of the template even when no line
+// A tile whose centre lies inside the pattern is part of the template even when no line
 // touches it (the middle of a wide cylinder): the pages are taped together into one sheet.
-// Parity of the outline's crossings of a ray to the right; bend, seam and cut lines are inside
-// the outline and do not count.
+// Inside: rays to the right, left, up and down from the centre each meet the pattern's lines,
+// and at least one of them an odd number of times. One ray's parity alone is not enough: an
+// overlap tab's edge beside the part's own edge makes two crossings on that side, and the
+// hole of a cone of more than half a turn is enclosed but crossed an even number of times
+// every way.
 bool TileInsidePattern(const Workspace& ws, const PageTile& tile)
 {
     const double cx = (double(tile.X1) + tile.X2) / 2, cy = (double(tile.Y1) + tile.Y2) / 2;
-    bool inside = false;
+    int right = 0, left = 0, up = 0, down = 0;
     for (const auto& e : ws.CadDraw1.Elements) {
         if (!IsEligibleLine(e) || e.Layer == kLayerBends || e.Layer == kLayerSeamCuts)
             continue;
         const LineEnds l = EndsOf(e);
-        if ((l.y1 > cy) == (l.y2 > cy))
-            continue;
-        const double x = l.x1 + (cy - l.y1) * (double(l.x2) - l.x1) / (double(l.y2) - l.y1);
-        if (x > cx)
-            inside = !inside;
+        // Half-open: a chain of chords through a point on a ray counts once.
+        if ((l.y1 > cy) != (l.y2 > cy)) {
+            const double x = l.x1 + (cy - l.y1) * (double(l.x2) - l.x1) / (double(l.y2) - l.y1);
+            ++(x > cx ? right : left);
+        }
+        if ((l.x1 > cx) != (l.x2 > cx)) {
+            const double y = l.y1 + (cx - l.x1) * (double(l.y2) - l.y1) / (double(l.x2) - l.x1);
+            ++(y > cy ? up : down);
+        }
     }
-    return inside;
+    return right > 0 && left > 0 && up > 0 && down > 0 &&
+           ((right | left | up | down) & 1) != 0;
 }
 
 bool PrintNeedsFineDivisions(const Workspace& ws)

@@ -199,6 +199,50 @@ TEST(PatternPrint, TilesWithoutEligibleLinesAreNotPrinted)
     EXPECT_EQ(table.PrintedCount(), 3);
 }
 
+// A tile no line touches is printed when it lies inside the pattern, so that the pages tape
+// together into one template; not in the hole of a ring or outside the outline.
+TEST(PatternPrint, TilesInsideThePatternArePrinted)
+{
+    const struct { const char* name; int size; bool ring, overlap; } rows[] = {
+        {"square 25 x 25", 0, false, false},
+        {"square with an overlap tab's edge beside its side", 0, false, true},
+        {"ring of radii 16 and 40", 13, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Fixture f(r.size);
+        auto& d = f.ws.CadDraw1;
+        if (r.ring) {
+            for (int k = 0; k < 360; ++k)
+                for (const double radius : {16.0, 40.0}) {
+                    const double a = k * M_PI / 180, b = (k + 1) * M_PI / 180;
+                    AddLine(d, radius * std::cos(a), radius * std::sin(a), radius * std::cos(b),
+                            radius * std::sin(b));
+                }
+        } else {
+            AddOutline(d, 0, 0, 25, 25);
+            if (r.overlap)
+                AddLine(d, 25.25, 0, 25.25, 25, 2);
+        }
+        SetLineExtents(d);
+        PageTileTable table;
+        ASSERT_LT(LayPageTiles(f.ws, table, false), 60);
+        int inner = 0, holes = 0;
+        for (const PageTile& t : table.Tiles) {
+            const double cx = (double(t.X1) + t.X2) / 2, cy = (double(t.Y1) + t.Y2) / 2;
+            const bool touched = TileHasPattern(f.ws, t);
+            const bool inside = r.ring ? std::hypot(cx, cy) > 16 && std::hypot(cx, cy) < 40
+                                       : cx > 0 && cx < 25 && cy > 0 && cy < 25;
+            inner += !touched && inside;
+            holes += !touched && !inside && r.ring && std::hypot(cx, cy) < 16;
+            EXPECT_EQ(t.Printed, touched || inside) << "Row " << t.Row << " Col " << t.Col;
+        }
+        EXPECT_GT(inner, 0);
+        if (r.ring)
+            EXPECT_GT(holes, 0);
+    }
+}
+
 TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
 {
     Fixture f;
