@@ -37,6 +37,8 @@ float TextWidth(std::string_view text, float size) { return 0.56f * size * float
 void Text(TPrintPDF& pdf, const PdfPageSize& page, TPDFFontName font, int size, float x,
           float baseline, const std::string& text)
 {
+    if (!std::isfinite(x) || !std::isfinite(baseline) || std::abs(x) > 1e6f || std::abs(baseline) > 1e6f)
+        return;
     pdf.Font.Name = font;
     pdf.Font.Size = size;
     pdf.TextOut(static_cast<int>(std::lround(x)),
