@@ -42,11 +42,12 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
   Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
           (0 Inside, 1 Mean, 2 Outside), Material (0 none, 1 mild steel, 2 stainless,
           3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
-Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
-  A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
-  ShowBends, ShowSeam, ShowSideCut (0/1), ChordTolerance (a length in the Units setting's
-  unit; empty or 0 for the classic divisions). They apply to this run only unless
-  --save-settings is given.
+Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..14: Letter A0 A1 A2 A3 A4
+  A5 B1 B2 B3 B4 B5 Legal 11x17, 14 Fit pattern: one page), PDFLineThickness (0 thin,
+  1 medium, 2 thick), PDFPrintAids (0..15, the sum of 1 scale check, 2 alignment marks,
+  4 assembly map, 8 line styles; 15 all, 0 none), ShowBends, ShowSeam, ShowSideCut
+  (0/1), ChordTolerance (a length in the Units setting's unit; empty or 0 for the classic
+  divisions). They apply to this run only unless --save-settings is given.
 
 Exit status: 0 calculated without a problem; 1 the calculation reported a problem or an
 output could not be written; 2 usage error or unreadable FILE.
@@ -75,8 +76,8 @@ const char* const kNumberControls[] = {
 // Every key --setting accepts. A key missing here is refused, so this list, the manual page
 // and the shell completion (both made from --list-names) cannot drift apart.
 const char* const kSettingNames[] = {
-    "Units", "PDFSize", "PDFLineThickness", "ShowBends", "ShowSeam", "ShowSideCut",
-    "ChordTolerance",
+    "Units", "PDFSize", "PDFLineThickness", "PDFPrintAids", "ShowBends", "ShowSeam",
+    "ShowSideCut", "ChordTolerance",
 };
 
 template <size_t N>
@@ -191,8 +192,8 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         f.UnitsComboBox.index = v;
         f.UnitLabel.text = UnitLabel(ws);
     } else if (key == "PDFSize") {
-        if (!ParseInt(value, 0, 13, v))
-            return "PDFSize takes a whole number from 0 to 13";
+        if (!ParseInt(value, 0, 14, v))
+            return "PDFSize takes a whole number from 0 to 14";
         f.PDFCombo.index = v;
     } else if (key == "PDFLineThickness") {
         if (!ParseInt(value, 0, 2, v))
@@ -200,6 +201,11 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         f.LineThin.checked = v == 0;
         f.LineMedium.checked = v == 1;
         f.LineThick.checked = v == 2;
+    } else if (key == "PDFPrintAids") {
+        if (!ParseInt(value, 0, kAllPrintAids, v))
+            return "PDFPrintAids takes a whole number from 0 to 15 (1 scale check, 2 alignment "
+                   "marks, 4 assembly map, 8 line styles)";
+        SetPdfPrintAids(ws, v);
     } else if (key == "ShowBends" || key == "ShowSeam" || key == "ShowSideCut") {
         if (!ParseInt(value, 0, 1, v))
             return key + " takes 0 or 1";

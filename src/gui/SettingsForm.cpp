@@ -65,6 +65,19 @@ TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
         c->setObjectName(name);
         v->addWidget(c);
     }
+    auto* aids = new QGroupBox("PDF Print Aids", this);
+    auto* av = new QVBoxLayout(aids);
+    for (auto [name, text] :
+         {std::pair{"PrintAidScaleCheckBox", "Scale Check Square on Every Page"},
+          std::pair{"PrintAidMarksCheckBox", "Alignment Marks"},
+          std::pair{"PrintAidMapCheckBox", "Assembly Map Page"},
+          std::pair{"PrintAidLineStylesCheckBox", "Dashed Bend, Seam and Cut Lines"}}) {
+        auto* c = new QCheckBox(text, aids);
+        c->setObjectName(name);
+        av->addWidget(c);
+    }
+    v->addWidget(aids);
+
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("SettingsOkButton");
     ok->setDefault(true);

@@ -57,6 +57,9 @@ struct CheckBox {
 struct Label {
     std::string text;
     bool visible = true;
+    // The status line shows problems in red and information, such as what was saved, in the
+    // ordinary text colour.
+    bool information = false;
 };
 
 struct Band {
@@ -146,6 +149,9 @@ struct FormState {
     ComboBox PDFCombo;
     CheckBox LineThin, LineMedium, LineThick;
     CheckBox LoadLastFileCheckBox, BendLinesCheckBox, SeamLineCheckBox, SideCutsCheckBox;
+    // The aids of the 1:1 printout (setting PDFPrintAids, one bit each).
+    CheckBox PrintAidScaleCheckBox, PrintAidMarksCheckBox, PrintAidMapCheckBox,
+        PrintAidLineStylesCheckBox;
 
     using ControlPtr =
         std::variant<Edit*, SpinBox*, CheckBox*, Label*, Band*, ComboBox*, TabControl*>;
