@@ -123,6 +123,29 @@ void ReadPlateKeys(Workspace& ws, const IniFile& ini)
     f.SquareThicknessRef.index = index("SquareThicknessRef", 0, 2, 1);
     f.Material.index = index("Material", 0, 6, 0);
 }
+// The pipe tab's keys follow the original layout. A file that holds no pipe part leaves them
+// out, so that a cone file stays byte for byte what older copies write and read.
+constexpr std::array<TextKey, 6> kPipeTextKeys{{
+    {"ElbowDiameter", &FormState::ElbowDiameter},
+    {"ElbowRadius", &FormState::ElbowRadius},
+    {"ElbowAngle", &FormState::ElbowAngle},
+    {"ElbowPieces", &FormState::ElbowPieces},
+    {"ElbowTangent", &FormState::ElbowTangent},
+    {"ElbowSeam", &FormState::ElbowSeam},
+}};
+constexpr std::string_view kPipePartKey = "PipePart";
+
+bool PipeKeysNeeded(const Workspace& ws, const IniFile& ini)
+{
+    if (ws.Form.TabControl2.index == kPipeTabIndex || ini.Read(kSection, kPipePartKey))
+        return true;
+    for (const auto& t : kPipeTextKeys)
+        if (!(ws.Form.*(t.field)).text.empty() || ini.Read(kSection, t.key))
+            return true;
+    return false;
+}
+
+int InputTabOf(int index) { return index == 1 || index == kPipeTabIndex ? index : 0; }
 
 const TextKey* FindTextKey(std::string_view key)
 {
@@ -206,10 +229,15 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
         else if (key == "BendsPerCorner")
             value = std::to_string(ReadBendsPerCorner(ws));
         else if (key == "InputTab")
-            value = std::to_string(f.TabControl2.index == 1 ? 1 : 0);
+            value = std::to_string(InputTabOf(f.TabControl2.index));
         ini.Write(kSection, key, value);
     }
     WritePlateKeys(f, ini);
+    if (!PipeKeysNeeded(ws, ini))
+        return;
+    ini.Write(kSection, kPipePartKey, std::to_string(std::max(0, f.PipePart.index)));
+    for (const auto& t : kPipeTextKeys)
+        ini.Write(kSection, t.key, (f.*(t.field)).text);
 }
 
 int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
@@ -236,9 +264,13 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
         else if (key == "SquareHalfPattern")
             f.HalfPatternCheckBox.checked = ReadIniBool(ini, kSection, key, false);
         else if (key == "InputTab")
-            tab = ReadIniInteger(ini, kSection, key, 0) == 1 ? 1 : 0;
+            tab = InputTabOf(ReadIniInteger(ini, kSection, key, 0));
     }
     ReadPlateKeys(ws, ini);
+    const int part = ReadIniInteger(ini, kSection, kPipePartKey, 0);
+    f.PipePart.index = part >= 0 && part < static_cast<int>(f.PipePart.items.size()) ? part : 0;
+    for (const auto& t : kPipeTextKeys)
+        (f.*(t.field)).text = FixDecimalSeparator(ini.Read(kSection, t.key).value_or(""), sep);
     return tab;
 }
 
@@ -333,7 +365,8 @@ void SaveDefinitionOnClose(Workspace& ws)
 {
     const FormState& f = ws.Form;
     const bool anyConeDimension =
-        !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() || !f.ConeHeight.text.empty();
+        !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() ||
+        !f.ConeHeight.text.empty() || !f.ElbowDiameter.text.empty();
     if (!ws.State.CurrentConeFile.empty() && anyConeDimension)
         SaveDefinition(ws, ws.State.CurrentConeFile);
 }

@@ -18,6 +18,7 @@
 #include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/TrueLengthTable.h"
+#include "pattern/SegmentedElbow.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
 #include "view3d/Model3D.h"
@@ -125,6 +126,10 @@ void MenuDimensionFile(Workspace& ws)
         ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false, DefaultOutputPath(ws, ""));
     if (name.empty())
         return;
+    if (IsPipeTab(ws)) {
+        WriteElbowDimensionFile(ws, name);
+        return;
+    }
     const bool cylinder = ws.Solution.IsCylinder != 0;
     if (!cylinder || IsModified(ws)) {
         ws.State.CircleDivisions = 40;
@@ -153,7 +158,9 @@ void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool old
     if (ws.Form.UnitsComboBox.index == oldUnits && ShowSeam(ws) == oldShowSeam &&
         ShowBends(ws) == oldShowBends)
         return;
-    if (IsSquareTab(ws))
+    if (IsPipeTab(ws))
+        Calculate(ws);
+    else if (IsSquareTab(ws))
         CalculateSquare(ws);
     else
         CalculateCone(ws);

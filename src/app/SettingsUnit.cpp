@@ -100,7 +100,8 @@ bool WriteSettings(Workspace& ws)
 void SettingsOkClick(Workspace& ws)
 {
     WriteSettings(ws);
-    ShowSeamBand(ws, IsSquareTab(ws) ? false : ShowSeam(ws));
+    // The elbow takes its seam from its own field; the band belongs to the cone.
+    ShowSeamBand(ws, IsSquareTab(ws) || IsPipeTab(ws) ? false : ShowSeam(ws));
     ws.Form.UnitLabel.text = UnitLabel(ws);
 }
 

@@ -37,8 +37,11 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           BottomCutWidthEdit TopArcLengthEdit BottomArcLengthEdit
   Square: SquareWidth SquareLength SquareHeight SquareTopDiameter SquareTopXShift
           SquareTopYShift SquareTopAngle
+  Elbow:  ElbowDiameter ElbowRadius ElbowAngle (deg) ElbowPieces ElbowTangent
+          ElbowSeam (Throat, Heel or an angle from the throat)
   Other:  NumSegments (1..12) SeamSpinBox (0..360) BendSpinBox BendsEdit (4..10)
-          HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square)
+          HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square, 2 Pipe)
+          PipePart (0 segmented elbow)
   Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
           (0 Inside, 1 Mean, 2 Outside), Material (0 none, 1 mild steel, 2 stainless,
           3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
@@ -65,11 +68,12 @@ const char* const kTypedEdits[] = {
     "SquareWidth", "SquareLength", "SquareHeight", "SquareTopDiameter", "SquareTopXShift",
     "SquareTopYShift", "SquareTopAngle", "BendsEdit", "ConeThickness", "SquareThickness",
     "Density",
+    "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
 };
 
 // Controls that take a whole number rather than typed text.
 const char* const kNumberControls[] = {
-    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2",
+    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2", "PipePart",
     "ConeThicknessRef", "SquareThicknessRef", "Material",
 };
 
@@ -163,8 +167,8 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
             return "HalfPatternCheckBox takes 0 or 1";
         ws.Form.HalfPatternCheckBox.checked = v == 1;
     } else if (name == "TabControl2") {
-        if (!ParseInt(text, 0, 1, v))
-            return "TabControl2 takes 0 (Cone) or 1 (Square)";
+        if (!ParseInt(text, 0, 2, v))
+            return "TabControl2 takes 0 (Cone), 1 (Square) or 2 (Pipe)";
         ws.Form.TabControl2.index = v;
     } else if (name == "ConeThicknessRef" || name == "SquareThicknessRef") {
         if (!ParseInt(text, 0, 2, v))
@@ -174,6 +178,11 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
         if (!ParseInt(text, 0, 6, v))
             return "Material takes a whole number from 0 (none) to 6 (typed density)";
         ws.Form.Material.index = v;
+    } else if (name == "PipePart") {
+        const int last = static_cast<int>(ws.Form.PipePart.items.size()) - 1;
+        if (!ParseInt(text, 0, last, v))
+            return "PipePart takes 0 (segmented elbow)";
+        ws.Form.PipePart.index = v;
     } else {
         return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
     }
@@ -303,6 +312,23 @@ void PrintPanel(Workspace& ws, std::ostream& out)
             const std::string u = r.unit ? r.unit : unit;
             out << r.caption.text << " " << r.value.text << (u.empty() ? "" : " ") << u << "\n";
         }
+    }
+    if (f.ElbowDataDisplay.visible) {
+        const struct {
+            const char* caption;
+            const Label& value;
+            const char* unit;
+        } rows[] = {
+            {"Gore Angle:", f.GoreAngle, "deg"},
+            {"Throat Length:", f.ThroatLength, nullptr},
+            {"Heel Length:", f.HeelLength, nullptr},
+            {"End Throat Length:", f.EndThroatLength, nullptr},
+            {"End Heel Length:", f.EndHeelLength, nullptr},
+        };
+        for (const auto& r : rows)
+            out << r.caption << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
+                << "\n";
+        out << "Ordinates (" << unit << "):\n" << f.OrdinateTable.text << "\n";
     }
     if (f.BendDisplay.visible && !f.BendAngleLabel.text.empty())
         out << "Bend Angle: " << f.BendAngleLabel.text << " deg\n";

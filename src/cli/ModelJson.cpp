@@ -116,7 +116,31 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"ClosureError", Num(p.HasAccuracy ? p.ClosureError : 0)},
         {"Divisions", p.HasAccuracy ? p.Divisions : 0},
     };
-    return {{"ConeDefinition", def}, {"ConeSolution", sol}, {"thickness", thickness}};
+    const ElbowDefinition& e = ws.Pipe.Elbow;
+    const ElbowSolution& es = ws.Pipe.ElbowResult;
+    nlohmann::ordered_json elbow = {
+        {"Diameter", Num(e.Diameter)},
+        {"Radius", Num(e.Radius)},
+        {"Angle", Num(e.Angle)},
+        {"Pieces", e.Pieces},
+        {"Tangent", Num(e.Tangent)},
+        {"SeamAngle", Num(e.SeamAngle)},
+    };
+    nlohmann::ordered_json elbowSol = {
+        {"GoreAngle", Num(es.GoreAngle)},
+        {"ThroatLength", Num(es.ThroatLength)},
+        {"HeelLength", Num(es.HeelLength)},
+        {"EndThroatLength", Num(es.EndThroatLength)},
+        {"EndHeelLength", Num(es.EndHeelLength)},
+        {"WidthX", Num(es.WidthX)},
+        {"StripLength", Num(es.StripLength)},
+        {"StripsPerSheet", es.StripsPerSheet},
+    };
+    return {{"ConeDefinition", def},
+            {"ConeSolution", sol},
+            {"ElbowDefinition", elbow},
+            {"ElbowSolution", elbowSol},
+            {"thickness", thickness}};
 }
 
 nlohmann::ordered_json FieldsToJson(Workspace& ws)
@@ -134,6 +158,8 @@ nlohmann::ordered_json FieldsToJson(Workspace& ws)
         else if (c.name == "ConeThicknessRef" || c.name == "SquareThicknessRef" ||
                  c.name == "Material")
             fields[std::string(c.name)] = std::to_string(std::get<ComboBox*>(c.control)->index);
+        else if (c.name == "PipePart")
+            fields[std::string(c.name)] = std::to_string(ws.Form.PipePart.index);
     }
     return fields;
 }
@@ -161,6 +187,12 @@ nlohmann::ordered_json LabelsToJson(const Workspace& ws)
         {"BlankWeight", f.BlankWeight.text},
         {"SheetUse", f.SheetUse.text},
         {"ChordError", f.ChordError.text},
+        {"GoreAngle", f.GoreAngle.text},
+        {"ThroatLength", f.ThroatLength.text},
+        {"HeelLength", f.HeelLength.text},
+        {"EndThroatLength", f.EndThroatLength.text},
+        {"EndHeelLength", f.EndHeelLength.text},
+        {"OrdinateTable", f.OrdinateTable.text},
     };
 }
 

@@ -78,7 +78,7 @@ void TMainForm::WireEvents()
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
             else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
-                     name == "Material")
+                     name == "Material" || name == "PipePart")
                 Run([](Workspace& w) { MenuCalculate(w); });
         });
 }

@@ -245,6 +245,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     dv->addLayout(grid);
     v->addWidget(dims);
     v->addWidget(BuildPlateBand(page));
+    v->addWidget(BuildElbowBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);
@@ -346,6 +347,7 @@ void TMainForm::BuildLayout()
     left->setObjectName("TabControl2");
     left->addTab(BuildConeTab(), "Cone");
     left->addTab(BuildSquareTab(), "Square");
+    left->addTab(BuildPipeTab(), "Pipe");
     left->setMinimumWidth(340);
     connect(left, &QTabWidget::tabBarClicked, this, [this](int index) {
         // Clicking the "Cone" tab recalculates as the Calculate command does.

@@ -6,6 +6,7 @@
 #include "model/EndTilts.h"
 #include "model/Input.h"
 #include "model/Plate.h"
+#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
 #include "model/Status.h"
@@ -138,7 +139,10 @@ int CalculateSquareOnce(Workspace& ws);
 int Calculate(Workspace& ws)
 {
     int code = 0;
-    if (IsSquareTab(ws)) {
+    if (IsPipeTab(ws)) {
+        HideResultPanels(ws);
+        code = CalculatePipePart(ws);
+    } else if (IsSquareTab(ws)) {
         HideResultPanels(ws);
         code = CalculateSquare(ws);
     } else {

@@ -23,6 +23,8 @@ FormState::FormState()
                       "Typed density"};
     PrintAidScaleCheckBox.checked = PrintAidMarksCheckBox.checked = true;
     PrintAidMapCheckBox.checked = PrintAidLineStylesCheckBox.checked = true;
+    PipePart.items = {"Segmented Elbow"};
+    ElbowDataDisplay.visible = false;
 }
 
 std::vector<FormState::NamedControl> FormState::Controls()
@@ -53,6 +55,21 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BendsEdit", &BendsEdit},
         {"HalfPatternCheckBox", &HalfPatternCheckBox},
         {"SquareHint", &SquareHint},
+        {"PipePart", &PipePart},
+        {"ElbowDiameter", &ElbowDiameter},
+        {"ElbowRadius", &ElbowRadius},
+        {"ElbowAngle", &ElbowAngle},
+        {"ElbowPieces", &ElbowPieces},
+        {"ElbowTangent", &ElbowTangent},
+        {"ElbowSeam", &ElbowSeam},
+        {"ElbowHint", &ElbowHint},
+        {"ElbowDataDisplay", &ElbowDataDisplay},
+        {"GoreAngle", &GoreAngle},
+        {"ThroatLength", &ThroatLength},
+        {"HeelLength", &HeelLength},
+        {"EndThroatLength", &EndThroatLength},
+        {"EndHeelLength", &EndHeelLength},
+        {"OrdinateTable", &OrdinateTable},
         {"RegularDataDisplay", &RegularDataDisplay},
         {"BendDisplay", &BendDisplay},
         {"SeamDisplay", &SeamDisplay},

@@ -84,7 +84,7 @@ struct FormState {
     int Height = 800;
     std::string FocusedControl = "ConeTopDiameter";
     TabControl TabControl1; // right-hand views: 0 Solid, 1 Flat Shape, 2 Sheet
-    TabControl TabControl2; // input tabs: 0 Cone, 1 Square
+    TabControl TabControl2; // input tabs: 0 Cone, 1 Square, 2 Pipe
 
     // Cone tab
     Edit ConeTopDiameter, ConeBottomDiameter, ConeHeight, SideAngle, SideLength;
@@ -99,6 +99,16 @@ struct FormState {
     Edit BendsEdit{"4", claBlack, true, true, 0, {}, false};
     CheckBox HalfPatternCheckBox;
     Label SquareHint{"Requires Top Dia. Width, Height"};
+
+    // Pipe tab: PipePart chooses the part (0 segmented elbow)
+    ComboBox PipePart;
+    Edit ElbowDiameter, ElbowRadius, ElbowAngle, ElbowPieces, ElbowTangent, ElbowSeam;
+    Label ElbowHint{"Requires Diameter, Bend Radius, Bend Angle and Pieces"};
+    // Elbow result band
+    Band ElbowDataDisplay;
+    Label GoreAngle{"---"}, ThroatLength{"---"}, HeelLength{"---"};
+    Label EndThroatLength{"---"}, EndHeelLength{"---"};
+    Label OrdinateTable;
 
     // Flat Shape result bands
     Band RegularDataDisplay, BendDisplay, SeamDisplay;

@@ -157,6 +157,7 @@ void HideResultPanels(Workspace& ws)
     f.SeamDisplay.visible = false;
     f.SideCutDisplay.visible = false;
     f.BendDisplay.visible = false;
+    f.ElbowDataDisplay.visible = false;
 }
 
 void ShowResultPanels(Workspace& ws)

@@ -11,6 +11,7 @@
 #include "model/Form.h"
 #include "model/Model.h"
 #include "model/PlateModel.h"
+#include "model/PipePart.h"
 #include "view3d/PartModel3D.h"
 
 namespace frustik {
@@ -26,6 +27,7 @@ public:
     AppState State;
     FormState Form;
     PlateState Plate;
+    PipeParts Pipe; // the third input tab
 
     TCadDraw CadDraw1; // flat pattern ("Flat Shape")
     TCadDraw CadDraw2; // sheet layout ("Sheet")

@@ -69,7 +69,8 @@ void PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
 
 std::string DataSheetTitle(const Workspace& ws)
 {
-    return (IsSquareTab(ws) ? "Square-" : "Cone-") + ws.State.CurrentConeFile;
+    const char* kind = IsPipeTab(ws) ? "Elbow-" : IsSquareTab(ws) ? "Square-" : "Cone-";
+    return kind + ws.State.CurrentConeFile;
 }
 
 void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& date,
@@ -94,6 +95,28 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
 
     page.Text(1, 1, "Date: " + date);
     page.RuleUnder(1);
+    if (IsPipeTab(ws)) {
+        page.Text(2, 1, "Segmented Elbow Dimensions:");
+        page.Text(1, 2, "Pipe Diameter: " + f.ElbowDiameter.text);
+        page.Text(2, 2, "Bend Radius: " + f.ElbowRadius.text);
+        page.Text(3, 2, "Bend Angle: " + f.ElbowAngle.text);
+        page.Text(1, 3, "Pieces: " + f.ElbowPieces.text);
+        page.Text(2, 3, "Tangent: " + f.ElbowTangent.text);
+        page.Text(3, 3, "Units: " + UnitName(ws));
+        page.Text(1, 5, "File Name: " + file);
+        page.Text(1, 6, "Gore Angle: " + f.GoreAngle.text);
+        page.Text(2, 6, "Throat Length: " + f.ThroatLength.text);
+        page.Text(3, 6, "Heel Length: " + f.HeelLength.text);
+        page.Text(1, 7, "Seam: " + (f.ElbowSeam.text.empty() ? std::string("Throat") : f.ElbowSeam.text));
+        page.Text(2, 7, "End Throat Length: " + f.EndThroatLength.text);
+        page.Text(3, 7, "End Heel Length: " + f.EndHeelLength.text);
+        page.Text(1, 8, "Width X: " + f.WidthX.text);
+        page.Text(2, 8, "Strip Length: " + f.HeightY.text);
+        const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
+        PrintPicture(ws.CadDraw1, printer, 9 * page.lh, 1 / (2 * s));
+        printer.EndDoc();
+        return;
+    }
     if (square) {
         page.Text(2, 1, "Square to Round Dimensions:");
         page.Text(1, 2, "Square Width: " + f.SquareWidth.text);

@@ -15,6 +15,7 @@
 #include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternDraw.h"
+#include "pattern/SegmentedElbow.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/PrintAids.h"
 #include "pdf/tnpdf.h"
@@ -486,7 +487,9 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
     {
         // The print is of the blank the calculation developed: the mean surface of plate.
         const MeanSurface mean(ws, false);
-        if (IsSquareTab(ws)) {
+        if (IsPipeTab(ws)) {
+            DevelopSegmentedElbow(ws); // full gore and end piece, at the print's finer outline
+        } else if (IsSquareTab(ws)) {
             DevelopSquareToRound(ws);
             draw.SetExtents();
         } else if (ws.Solution.IsCylinder) {

@@ -223,6 +223,38 @@ TEST_F(MainFormTest, ChangingUnitsInTheSettingsRecalculatesInTheNewUnit)
     EXPECT_TRUE(std::filesystem::exists(dir / "Ostrel" / "Frustik" / "Frustik.ini"));
 }
 
+TEST_F(MainFormTest, ThePipeTabDevelopsAnElbowAndItsSeamButtonsRecalculate)
+{
+    auto* tabs = form->findChild<QTabWidget*>("TabControl2");
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(ws.Form.TabControl2.index, 2);
+    EXPECT_EQ(form->findChild<QComboBox*>("PipePart")->currentText(), "Segmented Elbow");
+    Type("ElbowDiameter", "10");
+    Type("ElbowRadius", "15");
+    Type("ElbowAngle", "90");
+    Type("ElbowPieces", "4");
+    form->findChild<QPushButton*>("PipeCalculateButton")->click();
+    EXPECT_TRUE(LabelText("StatusLabel").isEmpty());
+    EXPECT_EQ(LabelText("DimensionsTitle"), "Segmented Elbow Dimensions");
+    EXPECT_EQ(LabelText("GoreAngle"), "15");
+    EXPECT_EQ(LabelText("ThroatLength"), "5.359");
+    EXPECT_FALSE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
+    EXPECT_GT(ws.CadDraw1.Count(), 0);
+    EXPECT_GT(ws.CadDraw2.Count(), 0);
+    EXPECT_EQ(ws.Model3D.Pieces.size(), 4u);
+
+    form->findChild<QWidget*>("ElbowSeamHeelButton")->setFocus();
+    QTest::mouseClick(form->findChild<QWidget*>("ElbowSeamHeelButton"), Qt::LeftButton);
+    EXPECT_EQ(Field("ElbowSeam")->text(), "Heel");
+    EXPECT_EQ(ws.Pipe.Elbow.SeamAngle, 180);
+
+    Type("ElbowRadius", "4");
+    PressF2();
+    EXPECT_TRUE(LabelText("StatusLabel").startsWith("ElbowRadius: "));
+    EXPECT_TRUE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
+}
+
 TEST_F(MainFormTest, HelpWithoutTheDocumentSaysWhereItLooked)
 {
     form->findChild<QAction*>("MenuHelpIndex")->trigger();

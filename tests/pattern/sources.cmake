@@ -10,6 +10,7 @@ target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PatternGoldenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternMarksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegularConeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SegmentedElbowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetNestingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SquareToRoundTest.cpp
 )
