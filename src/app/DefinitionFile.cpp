@@ -77,6 +77,53 @@ constexpr std::array<std::string_view, 32> kReadOrder{
     "SquareTopAngle", "SquareLength", "SquareWidth", "SquareTopXShift", "SquareTopYShift",
     "BendsPerCorner", "SquareHalfPattern", "InputTab"};
 
+// Real-plate keys, added after the 33 of the layout above (older copies ignore them).
+// A part without thickness or material gets none of them, so its file stays as it was;
+// once a file has them they are kept up to date, so a cleared thickness is not left behind.
+constexpr std::array<std::string_view, 6> kPlateKeys{
+    "ConeThickness", "ConeThicknessRef", "SquareThickness", "SquareThicknessRef", "Material",
+    "Density"};
+
+bool HasPlateValues(const FormState& f)
+{
+    return !f.ConeThickness.text.empty() || !f.SquareThickness.text.empty() ||
+           f.ConeThicknessRef.index != 1 || f.SquareThicknessRef.index != 1 ||
+           f.Material.index != 0 || !f.Density.text.empty();
+}
+
+void WritePlateKeys(const FormState& f, IniFile& ini)
+{
+    bool present = HasPlateValues(f);
+    for (const auto key : kPlateKeys)
+        present = present || ini.Read(kSection, key).has_value();
+    if (!present)
+        return;
+    ini.Write(kSection, "ConeThickness", f.ConeThickness.text);
+    ini.Write(kSection, "ConeThicknessRef", std::to_string(f.ConeThicknessRef.index));
+    ini.Write(kSection, "SquareThickness", f.SquareThickness.text);
+    ini.Write(kSection, "SquareThicknessRef", std::to_string(f.SquareThicknessRef.index));
+    ini.Write(kSection, "Material", std::to_string(f.Material.index));
+    ini.Write(kSection, "Density", f.Density.text);
+}
+
+void ReadPlateKeys(Workspace& ws, const IniFile& ini)
+{
+    FormState& f = ws.Form;
+    const char sep = ws.State.DecimalSeparator;
+    auto text = [&](std::string_view key) {
+        return FixDecimalSeparator(ini.Read(kSection, key).value_or(""), sep);
+    };
+    auto index = [&](std::string_view key, int lo, int hi, int fallback) {
+        const int v = ReadIniInteger(ini, kSection, key, fallback);
+        return v >= lo && v <= hi ? v : fallback;
+    };
+    f.ConeThickness.text = text("ConeThickness");
+    f.SquareThickness.text = text("SquareThickness");
+    f.Density.text = text("Density");
+    f.ConeThicknessRef.index = index("ConeThicknessRef", 0, 2, 1);
+    f.SquareThicknessRef.index = index("SquareThicknessRef", 0, 2, 1);
+    f.Material.index = index("Material", 0, 6, 0);
+}
 // The pipe tab's keys follow the original layout. A file that holds no pipe part leaves them
 // out, so that a cone file stays byte for byte what older copies write and read.
 constexpr std::array<TextKey, 13> kPipeTextKeys{{
@@ -193,6 +240,7 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
             value = std::to_string(InputTabOf(f.TabControl2.index));
         ini.Write(kSection, key, value);
     }
+    WritePlateKeys(f, ini);
     if (!PipeKeysNeeded(ws, ini))
         return;
     ini.Write(kSection, kPipePartKey, std::to_string(std::max(0, f.PipePart.index)));
@@ -226,6 +274,7 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
         else if (key == "InputTab")
             tab = InputTabOf(ReadIniInteger(ini, kSection, key, 0));
     }
+    ReadPlateKeys(ws, ini);
     const int part = ReadIniInteger(ini, kSection, kPipePartKey, 0);
     f.PipePart.index = part >= 0 && part < static_cast<int>(f.PipePart.items.size()) ? part : 0;
     ShowPipePartInputs(ws);

@@ -15,8 +15,10 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/BranchPipe.h"
+#include "pattern/TrueLengthTable.h"
 #include "pattern/SegmentedElbow.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
@@ -100,7 +102,25 @@ void MenuDimensionFile(Workspace& ws)
 {
     ClearStatus(ws);
     if (IsSquareTab(ws)) {
-        SetStatus(ws, "Dimension File only on Cones");
+        // A developed square-to-round gets its table of true lengths; before that there is
+        // nothing to list.
+        if (ws.Model3D.TrueLengths.empty() || ws.CadDraw1.Count() == 0) {
+            SetStatus(ws, "Dimension File only on Cones");
+            return;
+        }
+        const auto name = ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false,
+                                                DefaultOutputPath(ws, ""));
+        if (name.empty())
+            return;
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = name;
+        {
+            const MeanSurface mean(ws, false);
+            WriteSquareToRoundTable(ws);
+        }
+        ws.State.DimensionFileRequested = false;
+        ws.State.DimensionFilePath.clear();
+        Calculate(ws);
         return;
     }
     const auto name =
@@ -119,10 +139,12 @@ void MenuDimensionFile(Workspace& ws)
         ws.State.CircleDivisions = 40;
         ws.State.DimensionFileRequested = true;
         ws.State.DimensionFilePath = name;
+        const MeanSurface mean(ws, false); // list the blank the calculation developed
         if (!cylinder)
             DevelopModifiedCone(ws);
         else
             DevelopModifiedCylinder(ws);
+        // The typed part comes back here, before the recalculation below.
     }
     ws.State.DimensionFileRequested = false;
     ws.State.DimensionFilePath.clear();

@@ -53,11 +53,15 @@ void ReadSettings(Workspace& ws, bool startupLoad)
         f.UnitsComboBox.index = ValidIndex(ReadIniInteger(ini, kSection, "Units", 0), f.UnitsComboBox);
         f.PDFCombo.index = ValidIndex(ReadIniInteger(ini, kSection, "PDFSize", 0), f.PDFCombo);
         SelectLineThickness(f, ReadIniInteger(ini, kSection, "PDFLineThickness", 1));
+        // A value outside the four bits is not one this program wrote: all aids stay on.
+        const int aids = ReadIniInteger(ini, kSection, "PDFPrintAids", kAllPrintAids);
+        SetPdfPrintAids(ws, aids >= 0 && aids <= kAllPrintAids ? aids : kAllPrintAids);
         const std::string coneFile = ini.Read(kSection, "ConeFile").value_or("");
         f.LoadLastFileCheckBox.checked = ReadIniBool(ini, kSection, "LoadLastFile", false);
         f.BendLinesCheckBox.checked = ReadIniBool(ini, kSection, "ShowBends", false);
         f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
+        f.ChordTolerance.text = ini.Read(kSection, "ChordTolerance").value_or("");
         ShowSettingsBands(ws);
         if (startupLoad && LoadLastFile(ws))
             LoadLastDefinition(ws, coneFile);
@@ -86,6 +90,10 @@ bool WriteSettings(Workspace& ws)
     ini.Write(kSection, "ShowSeam", ShowSeam(ws) ? "1" : "0");
     ini.Write(kSection, "ShowSideCut", ShowSideCut(ws) ? "1" : "0");
     ini.Write(kSection, "PDFLineThickness", std::to_string(PdfLineThickness(ws)));
+    ini.Write(kSection, "PDFPrintAids", std::to_string(PdfPrintAids(ws)));
+    // Written once it has been set, so settings files of classic use stay as they were.
+    if (!f.ChordTolerance.text.empty() || ini.Read(kSection, "ChordTolerance").has_value())
+        ini.Write(kSection, "ChordTolerance", f.ChordTolerance.text);
     return SaveIniFile(ws, path, ini);
 }
 

@@ -83,6 +83,8 @@ void FormBinding::Show()
                     ql->setHidden(!(*l)->visible);
                 }
             }
+            if (auto* ql = qobject_cast<QLabel*>(w); ql && *l == &FWs.Form.StatusLabel)
+                ql->setStyleSheet((*l)->information ? "" : "color: red;");
             w->setHidden(!(*l)->visible);
         } else if (auto** b = std::get_if<Band*>(&c.control)) {
             w->setHidden(!(*b)->visible);

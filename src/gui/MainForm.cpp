@@ -77,7 +77,8 @@ void TMainForm::WireEvents()
                 Run([](Workspace& w) { MenuCalculate(w); });
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
-            else if (name == "PipePart")
+            else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
+                     name == "Material" || name == "PipePart")
                 Run([](Workspace& w) { MenuCalculate(w); });
         });
 }

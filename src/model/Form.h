@@ -57,6 +57,9 @@ struct CheckBox {
 struct Label {
     std::string text;
     bool visible = true;
+    // The status line shows problems in red and information, such as what was saved, in the
+    // ordinary text colour.
+    bool information = false;
 };
 
 struct Band {
@@ -145,11 +148,30 @@ struct FormState {
     // Unit label shown beside every length input ("in", "cm" or "mm").
     Label UnitLabel{"in"};
 
+    // Real plate: thickness and its reference on both input tabs, the material, and the
+    // results they give (mean sizes, blank area and weight, sheet use).
+    Edit ConeThickness, SquareThickness, Density;
+    ComboBox ConeThicknessRef, SquareThicknessRef, Material;
+    // Hidden until a calculation has a value for them.
+    Label MeanTopDiameter{"", false}, MeanBottomDiameter{"", false};
+    Label MeanWidth{"", false}, MeanLength{"", false};
+    Label MeanTopDiameterCaption{"Mean Top Diameter:", false};
+    Label MeanBottomDiameterCaption{"Mean Bottom Diameter:", false};
+    Label MeanWidthCaption{"Mean Width:", false}, MeanLengthCaption{"Mean Length:", false};
+    Label BlankArea{"", false}, BlankWeight{"", false}, SheetUse{"", false};
+    Label BlankAreaCaption{"Blank Area:", false}, BlankWeightCaption{"Blank Weight:", false};
+    Label SheetUseCaption{"Sheet Use:", false};
+    Label ChordError{"", false}, ChordErrorCaption{"Chord Error:", false};
+
     // Settings dialog
     ComboBox UnitsComboBox;
+    Edit ChordTolerance; // in the unit setting's unit; empty = the classic division counts
     ComboBox PDFCombo;
     CheckBox LineThin, LineMedium, LineThick;
     CheckBox LoadLastFileCheckBox, BendLinesCheckBox, SeamLineCheckBox, SideCutsCheckBox;
+    // The aids of the 1:1 printout (setting PDFPrintAids, one bit each).
+    CheckBox PrintAidScaleCheckBox, PrintAidMarksCheckBox, PrintAidMapCheckBox,
+        PrintAidLineStylesCheckBox;
 
     using ControlPtr =
         std::variant<Edit*, SpinBox*, CheckBox*, Label*, Band*, ComboBox*, TabControl*>;

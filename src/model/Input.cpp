@@ -9,6 +9,7 @@
 
 #include "cad/CadDrawFMXMain.h"
 #include "model/Evaluator.h"
+#include "model/Plate.h"
 #include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
@@ -323,6 +324,7 @@ void ClearData(Workspace& ws)
         }
     ws.Cone = ConeDefinition{};
     ws.Solution = ConeSolution{};
+    ClearPlateInputs(ws);
     ResetTopRimMarker(ws);
     ws.State.ViewScale = 1.0f;
     for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,

@@ -10,6 +10,7 @@
 
 #include "app/SettingsUnit.h"
 #include "model/Input.h"
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -139,6 +140,7 @@ void ClearResultLabels(Workspace& ws)
                      &f.InnerCord, &f.OuterCord, &f.BoundingBoxLabel, &f.BendAngleLabel,
                      &f.SheetLabel})
         l->text.clear();
+    ClearPlateResults(ws);
 }
 
 void HideResultPanels(Workspace& ws)
@@ -164,6 +166,7 @@ void ShowResultPanels(Workspace& ws)
     FormState& f = ws.Form;
     HideResultPanels(ws);
     f.RegularDataDisplay.visible = true;
+    ShowPlateResults(ws);
     if (IsSquareTab(ws)) {
         SquareToRoundPanel(ws);
         return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The red status line of the main window.
+// The status line of the main window: problems in red, information in the text colour.
 #include "model/Status.h"
 
 #include "model/Workspace.h"
@@ -13,12 +13,21 @@ void SetStatus(Workspace& ws, const std::string& text)
         return;
     }
     ws.Form.StatusLabel.text = text;
+    ws.Form.StatusLabel.information = false;
+}
+
+void SetInfoStatus(Workspace& ws, const std::string& text)
+{
+    ws.State.SuppressNextStatus = 0;
+    ws.Form.StatusLabel.text = text;
+    ws.Form.StatusLabel.information = true;
 }
 
 void ClearStatus(Workspace& ws)
 {
     ws.State.Updating = 0;
     ws.Form.StatusLabel.text.clear();
+    ws.Form.StatusLabel.information = false;
 }
 
 } // namespace frustik

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cad/Canvas.h"
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/PatternMarks.h"
@@ -207,6 +208,20 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
         page.Text(3, 9, "Edge Overlap: " + f.Overlap.text);
     if (!f.XClearenceEdit.text.empty() || !f.YClearenceEdit.text.empty())
         page.Text(3, 10, "X,Y Clearence: " + f.XClearenceEdit.text + ", " + f.YClearenceEdit.text);
+
+    // Plate: without a thickness only the blank line, in the row the sheet leaves free, so
+    // nothing else moves; with one, the thickness there and what was developed below.
+    if (const std::string t = ThicknessSummary(ws); !t.empty()) {
+        page.Text(1, 4, t);
+        for (const std::string& line : {MeanSizesSummary(ws), MeanRuleText(ws), BlankSummary(ws)}) {
+            if (line.empty())
+                continue;
+            page.Text(1, static_cast<int>(std::lround(y / page.lh)), line);
+            y += page.lh;
+        }
+    } else if (const std::string b = BlankSummary(ws); !b.empty()) {
+        page.Text(1, 4, b);
+    }
 
     const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
     const float scale = 1 / (2 * s);

@@ -10,6 +10,7 @@
 #include "model/Driver.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternMarks.h"
 #include "pattern/SegmentedElbow.h"
@@ -71,6 +72,7 @@ bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
     bool developed = true;
     ws.State.CircleDivisions = 150;
     try {
+        const MeanSurface mean(ws, false); // the file holds the blank of the calculation
         if (ws.Solution.IsCylinder) {
             const ConeModifierSet mods = ConeModifiers(ws);
             if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
