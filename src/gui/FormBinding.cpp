@@ -64,8 +64,12 @@ void FormBinding::Show()
                 b->setChecked((*cb)->checked);
             w->setHidden(!(*cb)->visible);
         } else if (auto** l = std::get_if<Label*>(&c.control)) {
-            if (auto* ql = qobject_cast<QLabel*>(w))
+            if (auto* ql = qobject_cast<QLabel*>(w)) {
                 ql->setText(QString::fromStdString((*l)->text));
+                // Red is for problems; a report such as "Saved cone.dxf" keeps the normal colour.
+                if (*l == &FWs.Form.StatusLabel)
+                    ql->setStyleSheet(FWs.Form.StatusIsInfo ? QString() : QStringLiteral("color: red;"));
+            }
             w->setHidden(!(*l)->visible);
         } else if (auto** b = std::get_if<Band*>(&c.control)) {
             w->setHidden(!(*b)->visible);

@@ -101,8 +101,10 @@ struct FormState {
     Edit TopCutWidthEdit, BottomCutWidthEdit, TopArcLengthEdit, BottomArcLengthEdit;
     Label SheetLabel{"---"};
 
-    // Status bar
+    // Status bar. Problems show in red; a plain report (a file was saved) sets StatusIsInfo
+    // and shows in the window's normal text colour.
     Label StatusLabel;
+    bool StatusIsInfo = false;
 
     // Unit label shown beside every length input ("in", "cm" or "mm").
     Label UnitLabel{"in"};

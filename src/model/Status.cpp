@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The red status line of the main window.
+// The status line of the main window: problems in red, reports in the normal colour.
 #include "model/Status.h"
+
+#include <filesystem>
 
 #include "model/Workspace.h"
 
@@ -13,12 +15,29 @@ void SetStatus(Workspace& ws, const std::string& text)
         return;
     }
     ws.Form.StatusLabel.text = text;
+    ws.Form.StatusIsInfo = false;
+}
+
+void SetStatusInfo(Workspace& ws, const std::string& text)
+{
+    ws.Form.StatusLabel.text = text;
+    ws.Form.StatusIsInfo = !text.empty();
+}
+
+void ReportSaved(Workspace& ws, const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (ws.Form.StatusLabel.text.empty() || ws.Form.StatusIsInfo)
+        SetStatusInfo(ws, "Saved " + name);
+    else
+        ws.Form.StatusLabel.text += "; saved " + name;
 }
 
 void ClearStatus(Workspace& ws)
 {
     ws.State.Updating = 0;
     ws.Form.StatusLabel.text.clear();
+    ws.Form.StatusIsInfo = false;
 }
 
 } // namespace frustik

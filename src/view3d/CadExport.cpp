@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/DefinitionFile.h"
 #include "cadio/CadFile.h"
 #include "model/Driver.h"
+#include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
@@ -23,7 +25,7 @@ constexpr double kDegPerRad = 57.2957795131;
 
 std::string DefaultCadPath(const Workspace& ws)
 {
-    return ws.State.DataFolder + std::filesystem::path(ws.State.PartName).stem().string();
+    return DefaultOutputPath(ws, "");
 }
 
 std::string AskCadFile(Workspace& ws, const char* title, const char* description)
@@ -218,32 +220,80 @@ void Build3DWireModel(Workspace& ws, TCadDraw& draw)
     }
 }
 
+namespace {
+
+constexpr const char* kNotSavedTitle = "CAD File Not Saved";
+
+bool WireModelHasLines(const TCadDraw& draw)
+{
+    for (const TElement& e : draw.Elements)
+        if (!e.Deleted && e.Etype == 2)
+            return true;
+    return false;
+}
+
+// The flat pattern or the sheet holds a part to write.
+bool PatternReady(Workspace& ws, int view)
+{
+    return view == 2 ? HasDrawnPart(ws, 2, 1, 2) : HasDrawnPart(ws, 1, 1, 4);
+}
+
+} // namespace
+
 bool Save3DCad(Workspace& ws, const std::string& path)
 {
     TCadDraw draw; // never shown
     draw.CadSettings.CurrentColor = kLime;
     Build3DWireModel(ws, draw);
+    // An unsolved part has rims of no size: every line would have no length.
+    if (!WireModelHasLines(draw)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return false;
+    }
     ChooseCadType(ws, draw, path);
-    return WriteOrReport(ws, draw, path);
+    if (!WriteOrReport(ws, draw, path))
+        return false;
+    ReportSaved(ws, path);
+    return true;
 }
 
 bool SaveFlatCad(Workspace& ws, const std::string& path)
 {
+    if (!PatternReady(ws, 1)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return false;
+    }
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
     const bool ok = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
     RestoreDrawings(ws, modified);
+    if (ok)
+        ReportSaved(ws, path);
     return ok;
 }
 
 bool SaveSheetCad(Workspace& ws, const std::string& path)
 {
+    if (!PatternReady(ws, 2)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return false;
+    }
     const bool ok = SavePlainFlatCad(ws, 2, path);
     RestoreDrawings(ws, false);
+    if (ok)
+        ReportSaved(ws, path);
     return ok;
 }
 
 void MenuSave3DCADClick(Workspace& ws)
 {
+    {
+        TCadDraw probe;
+        Build3DWireModel(ws, probe);
+        if (!WireModelHasLines(probe)) {
+            RefuseUncalculatedPart(ws, kNotSavedTitle);
+            return;
+        }
+    }
     const std::string path = AskCadFile(ws, "Save 3D CAD", "3D CAD");
     if (!path.empty())
         Save3DCad(ws, path);
@@ -251,6 +301,10 @@ void MenuSave3DCADClick(Workspace& ws)
 
 void MenuSaveFlatCADClick(Workspace& ws)
 {
+    if (!PatternReady(ws, 1)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return;
+    }
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
     const std::string path = modified ? AskCadFile(ws, "Save Flat CAD", "2D Cad")
                                       : AskCadFile(ws, "Save 2D CAD", "CAD");
@@ -260,6 +314,10 @@ void MenuSaveFlatCADClick(Workspace& ws)
 
 void SaveCADSheetClick(Workspace& ws)
 {
+    if (!PatternReady(ws, 2)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return;
+    }
     const std::string path = AskCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())
         SaveSheetCad(ws, path);
