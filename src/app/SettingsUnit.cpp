@@ -58,6 +58,7 @@ void ReadSettings(Workspace& ws, bool startupLoad)
         f.BendLinesCheckBox.checked = ReadIniBool(ini, kSection, "ShowBends", false);
         f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
+        ws.State.DxfStyle = ReadIniInteger(ini, kSection, "DxfStyle", 0) == 1 ? 1 : 0;
         ShowSettingsBands(ws);
         if (startupLoad && LoadLastFile(ws))
             LoadLastDefinition(ws, coneFile);
@@ -86,6 +87,7 @@ bool WriteSettings(Workspace& ws)
     ini.Write(kSection, "ShowSeam", ShowSeam(ws) ? "1" : "0");
     ini.Write(kSection, "ShowSideCut", ShowSideCut(ws) ? "1" : "0");
     ini.Write(kSection, "PDFLineThickness", std::to_string(PdfLineThickness(ws)));
+    ini.Write(kSection, "DxfStyle", ws.State.DxfStyle == 1 ? "1" : "0");
     return SaveIniFile(ws, path, ini);
 }
 

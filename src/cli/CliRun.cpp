@@ -41,7 +41,8 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square)
 Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
   A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
-  ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
+  ShowBends, ShowSeam, ShowSideCut (0/1), DxfStyle (0 classic DXF, 1 DXF for cutting:
+  AutoCAD 2000, closed outlines on layer CUT, marks on MARK-*). They apply to this run only unless
   --save-settings is given.
 
 Exit status: 0 calculated without a problem; 1 the calculation reported a problem or an
@@ -163,9 +164,14 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
                         : key == "ShowSeam" ? f.SeamLineCheckBox
                                             : f.SideCutsCheckBox;
         box.checked = v == 1;
+    } else if (key == "DxfStyle") {
+        if (!ParseInt(value, 0, 1, v))
+            return "DxfStyle takes 0 (classic) or 1 (for cutting)";
+        ws.State.DxfStyle = v;
     } else {
         return "unknown setting '" + key +
-               "'; valid settings: Units PDFSize PDFLineThickness ShowBends ShowSeam ShowSideCut";
+               "'; valid settings: Units PDFSize PDFLineThickness ShowBends ShowSeam ShowSideCut "
+               "DxfStyle";
     }
     return {};
 }

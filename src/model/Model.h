@@ -96,6 +96,8 @@ struct AppState {
     std::string PartName;
     std::string DataFolder; // ends in a path separator
     char DecimalSeparator = '.';
+    // DXF style of the CAD saves, remembered in the settings: 0 classic, 1 for cutting.
+    int DxfStyle = 0;
     // Set by the Dimension File command while a developer writes the coordinate listing.
     bool DimensionFileRequested = false;
     std::string DimensionFilePath;

@@ -7,6 +7,7 @@
 
 #include "app/DefinitionFile.h"
 #include "cadio/CadFile.h"
+#include "cadio/DxfCutWriter.h"
 #include "model/Driver.h"
 #include "model/Status.h"
 #include "model/Units.h"
@@ -33,6 +34,17 @@ std::string AskCadFile(Workspace& ws, const char* title, const char* description
     return ws.ui.AskSaveFileName(title, description, "dxf,cdl,igs", true, DefaultCadPath(ws));
 }
 
+// The pattern and sheet saves also offer the DXF for cutting; the choice is remembered.
+std::string AskPatternCadFile(Workspace& ws, const char* title, const char* description)
+{
+    int style = ws.State.DxfStyle;
+    const std::string path =
+        ws.ui.AskSaveCadFileName(title, description, "dxf,cdl,igs", DefaultCadPath(ws), style);
+    if (!path.empty())
+        ws.State.DxfStyle = style == 1 ? 1 : 0;
+    return path;
+}
+
 // Sets the format from the extension and, for IGES, the unit its header names.
 void ChooseCadType(Workspace& ws, TCadDraw& draw, const std::string& path)
 {
@@ -41,11 +53,18 @@ void ChooseCadType(Workspace& ws, TCadDraw& draw, const std::string& path)
         draw.CadSettings.number_unit = static_cast<int>(CurrentUnitSystem(ws));
 }
 
-bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path)
+// view: 1 flat pattern, 2 sheet, 0 the 3D wire model (always a classic file).
+bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path, int view = 0)
 {
     std::string error;
-    if (SaveToFile(draw, path, &error))
+    const bool cutting = view != 0 && ws.State.DxfStyle == 1 && draw.CadSettings.cad_type == kCadTypeDxf;
+    if (cutting) {
+        draw.CadSettings.cdl_filename = path;
+        if (SaveCuttingDxf(draw, view == 2, static_cast<int>(CurrentUnitSystem(ws)), path, &error))
+            return true;
+    } else if (SaveToFile(draw, path, &error)) {
         return true;
+    }
     ws.ui.ShowMessageBox("CAD File Not Saved", error, mtWarningOk);
     return false;
 }
@@ -57,7 +76,7 @@ bool SavePlainFlatCad(Workspace& ws, int view, const std::string& path)
     ConvertExportUnits(ws, view);
     ChooseCadType(ws, draw, path);
     HideAnnotationLayers(ws, view);
-    const bool ok = WriteOrReport(ws, draw, path);
+    const bool ok = WriteOrReport(ws, draw, path, view);
     ShowAnnotationLayers(ws, view);
     return ok;
 }
@@ -93,7 +112,7 @@ bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
     ConvertExportUnits(ws, 1);
     ChooseCadType(ws, draw, path);
     HideAnnotationLayers(ws, 1);
-    const bool ok = WriteOrReport(ws, draw, path);
+    const bool ok = WriteOrReport(ws, draw, path, 1);
     ShowAnnotationLayers(ws, 1);
     return ok;
 }
@@ -306,8 +325,8 @@ void MenuSaveFlatCADClick(Workspace& ws)
         return;
     }
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
-    const std::string path = modified ? AskCadFile(ws, "Save Flat CAD", "2D Cad")
-                                      : AskCadFile(ws, "Save 2D CAD", "CAD");
+    const std::string path = modified ? AskPatternCadFile(ws, "Save Flat CAD", "2D Cad")
+                                      : AskPatternCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())
         SaveFlatCad(ws, path);
 }
@@ -318,7 +337,7 @@ void SaveCADSheetClick(Workspace& ws)
         RefuseUncalculatedPart(ws, kNotSavedTitle);
         return;
     }
-    const std::string path = AskCadFile(ws, "Save 2D CAD", "CAD");
+    const std::string path = AskPatternCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())
         SaveSheetCad(ws, path);
 }

@@ -1,0 +1,600 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cutting outlines from a pattern drawing: the drawing's lines and arcs become a planar graph
+// whose faces are the pieces, their tabs and the side-cut slots; the pieces' outer edges are
+// chained into closed polylines.
+#include "cadio/CutContour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include <fmt/format.h>
+
+namespace frustik {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr TAlphaColor kYellow = 0xFFFFFF00u; // seam
+constexpr TAlphaColor kGreen = 0xFF00FF00u;  // bend lines, a square-to-round's folds
+constexpr TAlphaColor kAqua = 0xFF00FFFFu;   // side cuts
+constexpr TAlphaColor kBlue = 0xFF0000FFu;   // the sheet's edges
+constexpr TAlphaColor kRed = 0xFFFF0000u;    // an overlap tab's outer edge on the sheet
+
+enum class Role { Cut, SideCut, Overlap, Bend, Seam, Sheet };
+
+struct Pt {
+    double x = 0, y = 0;
+};
+
+// A drawing stretch: a line, or a counter-clockwise arc from angle a0 to a1 (radians).
+struct Seg {
+    Pt a, b;
+    bool arc = false;
+    Pt c;
+    double r = 0, a0 = 0, a1 = 0;
+    Role role = Role::Cut;
+    bool fold = false; // a green line among the cut lines: a fold where it is inside a piece
+};
+
+double Dist(Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+double Sweep(const Seg& s)
+{
+    double d = s.a1 - s.a0;
+    while (d <= 0)
+        d += 2 * kPi;
+    while (d > 2 * kPi)
+        d -= 2 * kPi;
+    return d;
+}
+
+Pt ArcPoint(Pt c, double r, double a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
+
+double Bulge(const Seg& s) { return s.arc ? std::tan(Sweep(s) / 4) : 0.0; }
+
+bool Finite(const TElement& e, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(e.Coord[i]))
+            return false;
+    return true;
+}
+
+// Grid of merged end points. Points closer than the tolerance become one vertex.
+class VertexGrid {
+public:
+    explicit VertexGrid(double tol) : FTol(tol) {}
+    int Find(Pt p)
+    {
+        const int64_t kx = Key(p.x), ky = Key(p.y);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = FSlot(kx + dx, ky + dy, false);
+                if (it < 0)
+                    continue;
+                for (int v = FHeads[static_cast<size_t>(it)]; v >= 0; v = FNext[static_cast<size_t>(v)])
+                    if (Dist(points[static_cast<size_t>(v)], p) <= FTol)
+                        return v;
+            }
+        const int v = static_cast<int>(points.size());
+        points.push_back(p);
+        const auto slot = FSlot(kx, ky, true);
+        FNext.push_back(FHeads[static_cast<size_t>(slot)]);
+        FHeads[static_cast<size_t>(slot)] = v;
+        return v;
+    }
+    std::vector<Pt> points;
+
+private:
+    int64_t Key(double v) const { return static_cast<int64_t>(std::floor(v / FTol)); }
+    // Open addressing over cell keys; the table doubles when half full.
+    long FSlot(int64_t kx, int64_t ky, bool insert)
+    {
+        if (insert && (FUsed + 1) * 2 > FKeys.size())
+            Grow();
+        if (FKeys.empty())
+            return -1;
+        const size_t mask = FKeys.size() - 1;
+        size_t h = Hash(kx, ky) & mask;
+        while (FFull[h]) {
+            if (FKeys[h].first == kx && FKeys[h].second == ky)
+                return static_cast<long>(h);
+            h = (h + 1) & mask;
+        }
+        if (!insert)
+            return -1;
+        FFull[h] = 1;
+        FKeys[h] = {kx, ky};
+        FHeads[h] = -1;
+        ++FUsed;
+        return static_cast<long>(h);
+    }
+    static size_t Hash(int64_t kx, int64_t ky)
+    {
+        uint64_t h = static_cast<uint64_t>(kx) * 0x9E3779B97F4A7C15ull ^
+                     (static_cast<uint64_t>(ky) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+    void Grow()
+    {
+        const size_t n = FKeys.empty() ? 1024 : FKeys.size() * 2;
+        std::vector<std::pair<int64_t, int64_t>> keys(n);
+        std::vector<uint8_t> full(n, 0);
+        std::vector<int> heads(n, -1);
+        for (size_t i = 0; i < FKeys.size(); ++i) {
+            if (!FFull[i])
+                continue;
+            size_t h = Hash(FKeys[i].first, FKeys[i].second) & (n - 1);
+            while (full[h])
+                h = (h + 1) & (n - 1);
+            full[h] = 1;
+            keys[h] = FKeys[i];
+            heads[h] = FHeads[i];
+        }
+        FKeys.swap(keys);
+        FFull.swap(full);
+        FHeads.swap(heads);
+    }
+
+    double FTol;
+    std::vector<std::pair<int64_t, int64_t>> FKeys;
+    std::vector<uint8_t> FFull;
+    std::vector<int> FHeads;
+    std::vector<int> FNext;
+    size_t FUsed = 0;
+};
+
+// Where p lies on s, as a parameter strictly inside it, or a negative number.
+double InteriorParameter(const Seg& s, Pt p, double tol)
+{
+    if (!s.arc) {
+        const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+        const double len2 = dx * dx + dy * dy;
+        if (len2 <= 0)
+            return -1;
+        const double t = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2;
+        const Pt q{s.a.x + t * dx, s.a.y + t * dy};
+        if (Dist(p, q) > tol || Dist(p, s.a) <= tol || Dist(p, s.b) <= tol || t <= 0 || t >= 1)
+            return -1;
+        return t;
+    }
+    if (std::fabs(Dist(p, s.c) - s.r) > tol || Dist(p, s.a) <= tol || Dist(p, s.b) <= tol)
+        return -1;
+    double d = std::atan2(p.y - s.c.y, p.x - s.c.x) - s.a0;
+    while (d < 0)
+        d += 2 * kPi;
+    while (d >= 2 * kPi)
+        d -= 2 * kPi;
+    const double sweep = Sweep(s);
+    return d > 0 && d < sweep ? d / sweep : -1;
+}
+
+void SplitAt(std::vector<Seg>& segs, size_t i, double t, Pt p)
+{
+    Seg first = segs[i], second = segs[i];
+    if (!first.arc) {
+        first.b = p;
+        second.a = p;
+    } else {
+        const double mid = first.a0 + t * Sweep(first);
+        first.a1 = mid;
+        first.b = p;
+        second.a0 = mid;
+        second.a = p;
+    }
+    segs[i] = first;
+    segs.push_back(second);
+}
+
+// An overlap tab's outer edge joins the corners of the piece edge it runs beside: the drawing
+// shows only that outer edge, the tab's two short sides are implied.
+void CloseTabs(std::vector<Seg>& segs, const std::vector<Seg>& overlaps)
+{
+    for (const Seg& o : overlaps) {
+        const Seg* best = nullptr;
+        double bestCost = 0;
+        bool swapped = false;
+        for (const Seg& s : segs) {
+            if (s.arc || s.role != Role::Cut)
+                continue;
+            const double direct = Dist(o.a, s.a) + Dist(o.b, s.b);
+            const double crossed = Dist(o.a, s.b) + Dist(o.b, s.a);
+            const double cost = std::min(direct, crossed);
+            if (!best || cost < bestCost) {
+                best = &s;
+                bestCost = cost;
+                swapped = crossed < direct;
+            }
+        }
+        if (!best)
+            continue;
+        const Pt ea = swapped ? best->b : best->a;
+        const Pt eb = swapped ? best->a : best->b;
+        Seg side1, side2;
+        side1.a = ea;
+        side1.b = o.a;
+        side2.a = o.b;
+        side2.b = eb;
+        segs.push_back(side1);
+        segs.push_back(side2);
+    }
+}
+
+struct Graph {
+    std::vector<Pt> points;
+    std::vector<Seg> segs;         // one per edge
+    std::vector<int> from, to;     // per half-edge 2i (a to b) and 2i + 1 (b to a)
+    std::vector<int> order, start; // half-edges leaving each vertex, counter-clockwise
+    std::vector<int> pos;          // each half-edge's place in its vertex's list
+    std::vector<int> next, face;
+
+    double Bulge(int h) const
+    {
+        const double b = frustik::Bulge(segs[static_cast<size_t>(h / 2)]);
+        return h % 2 ? -b : b;
+    }
+    double Angle(int h) const
+    {
+        const Pt p = points[static_cast<size_t>(from[static_cast<size_t>(h)])];
+        const Pt q = points[static_cast<size_t>(to[static_cast<size_t>(h)])];
+        // The arc leaves its start turned from the chord by half its sweep.
+        return std::atan2(q.y - p.y, q.x - p.x) - 2 * std::atan(Bulge(h));
+    }
+};
+
+void BuildGraph(Graph& g, std::vector<Seg> segs, double tol, std::string& problem)
+{
+    VertexGrid grid(tol);
+    std::vector<int> va(segs.size()), vb(segs.size());
+    for (size_t i = 0; i < segs.size(); ++i) {
+        va[i] = grid.Find(segs[i].a);
+        vb[i] = grid.Find(segs[i].b);
+    }
+    // A side cut or a tab side ends part way along an outline edge: split the edge there.
+    std::vector<int> degree(grid.points.size(), 0);
+    for (size_t i = 0; i < segs.size(); ++i) {
+        ++degree[static_cast<size_t>(va[i])];
+        ++degree[static_cast<size_t>(vb[i])];
+    }
+    std::vector<int> loose;
+    for (size_t v = 0; v < degree.size(); ++v)
+        if (degree[v] == 1)
+            loose.push_back(static_cast<int>(v));
+    if (loose.size() <= 4096) {
+        for (const int v : loose) {
+            const Pt p = grid.points[static_cast<size_t>(v)];
+            for (size_t i = 0; i < segs.size(); ++i) {
+                if (va[i] == v || vb[i] == v)
+                    continue;
+                const double t = InteriorParameter(segs[i], p, tol);
+                if (t < 0)
+                    continue;
+                SplitAt(segs, i, t, p);
+                vb.push_back(vb[i]);
+                va.push_back(v);
+                vb[i] = v;
+                degree[static_cast<size_t>(v)] += 2;
+                break;
+            }
+        }
+    }
+    for (size_t v = 0; v < degree.size(); ++v)
+        if (degree[v] == 1) {
+            const Pt p = grid.points[v];
+            problem = fmt::format("The outline does not close at ({:.4f}, {:.4f}).", p.x, p.y);
+            return;
+        }
+
+    // Drop stretches of no length and stretches drawn twice.
+    std::vector<std::pair<uint64_t, size_t>> keyed;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        if (va[i] == vb[i] && !(segs[i].arc && Sweep(segs[i]) > kPi))
+            continue;
+        const auto lo = static_cast<uint64_t>(std::min(va[i], vb[i]));
+        const auto hi = static_cast<uint64_t>(std::max(va[i], vb[i]));
+        keyed.push_back({(lo << 32) | hi, i});
+    }
+    std::sort(keyed.begin(), keyed.end());
+    g.points = std::move(grid.points);
+    for (size_t k = 0; k < keyed.size(); ++k) {
+        const size_t i = keyed[k].second;
+        if (k > 0 && keyed[k - 1].first == keyed[k].first && !segs[i].arc &&
+            !segs[keyed[k - 1].second].arc)
+            continue;
+        g.segs.push_back(segs[i]);
+        g.from.push_back(va[i]);
+        g.to.push_back(vb[i]);
+        g.from.push_back(vb[i]);
+        g.to.push_back(va[i]);
+    }
+    const size_t halves = g.from.size();
+    g.start.assign(g.points.size() + 1, 0);
+    for (size_t h = 0; h < halves; ++h)
+        ++g.start[static_cast<size_t>(g.from[h]) + 1];
+    for (size_t v = 0; v < g.points.size(); ++v)
+        g.start[v + 1] += g.start[v];
+    g.order.assign(halves, 0);
+    std::vector<int> fill(g.start.begin(), g.start.end() - 1);
+    for (size_t h = 0; h < halves; ++h)
+        g.order[static_cast<size_t>(fill[static_cast<size_t>(g.from[h])]++)] = static_cast<int>(h);
+    g.pos.assign(halves, 0);
+    for (size_t v = 0; v < g.points.size(); ++v) {
+        const auto b = g.order.begin() + g.start[v], e = g.order.begin() + g.start[v + 1];
+        if (e - b > 2)
+            std::sort(b, e, [&](int x, int y) { return g.Angle(x) < g.Angle(y); });
+        else if (e - b == 2 && g.Angle(*b) > g.Angle(*(b + 1)))
+            std::iter_swap(b, b + 1);
+        for (auto it = b; it != e; ++it)
+            g.pos[static_cast<size_t>(*it)] = static_cast<int>(it - g.order.begin());
+    }
+    // The face left of a half-edge continues with the edge that leaves its end vertex next
+    // clockwise from the way back.
+    g.next.assign(halves, 0);
+    for (size_t h = 0; h < halves; ++h) {
+        const int twin = static_cast<int>(h ^ 1u);
+        const int v = g.to[h];
+        const int first = g.start[static_cast<size_t>(v)], last = g.start[static_cast<size_t>(v) + 1];
+        int p = g.pos[static_cast<size_t>(twin)] - 1;
+        if (p < first)
+            p = last - 1;
+        g.next[h] = g.order[static_cast<size_t>(p)];
+    }
+}
+
+CutPath FaceLoop(const Graph& g, int h0, const std::vector<uint8_t>* material, std::vector<uint8_t>& seen)
+{
+    CutPath path;
+    path.closed = true;
+    int h = h0;
+    const size_t limit = g.from.size() + 1;
+    for (size_t step = 0; step < limit; ++step) {
+        seen[static_cast<size_t>(h)] = 1;
+        const Pt p = g.points[static_cast<size_t>(g.from[static_cast<size_t>(h)])];
+        path.vertices.push_back({p.x, p.y, g.Bulge(h)});
+        int n = g.next[static_cast<size_t>(h)];
+        // Walking a merged piece: step over edges that have the piece on both sides.
+        if (material)
+            for (size_t turn = 0; turn < limit && (*material)[static_cast<size_t>(g.face[static_cast<size_t>(n ^ 1)])]; ++turn)
+                n = g.next[static_cast<size_t>(n ^ 1)];
+        h = n;
+        if (h == h0)
+            return path;
+    }
+    path.vertices.clear();
+    return path;
+}
+
+CutPath SegPath(const Seg& s)
+{
+    CutPath p;
+    p.vertices.push_back({s.a.x, s.a.y, Bulge(s)});
+    p.vertices.push_back({s.b.x, s.b.y, 0});
+    return p;
+}
+
+} // namespace
+
+double PathArea(const CutPath& path)
+{
+    double area = 0;
+    const size_t n = path.vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CutVertex& p = path.vertices[i];
+        const CutVertex& q = path.vertices[(i + 1) % n];
+        area += (p.x * q.y - q.x * p.y) / 2;
+        if (p.bulge != 0) {
+            const double theta = 4 * std::atan(p.bulge);
+            const double c = std::hypot(q.x - p.x, q.y - p.y);
+            const double r = c / (2 * std::sin(std::fabs(theta) / 2));
+            const double segment = r * r * (std::fabs(theta) - std::sin(std::fabs(theta))) / 2;
+            area += theta > 0 ? segment : -segment;
+        }
+    }
+    return area;
+}
+
+double PathLength(const CutPath& path)
+{
+    double length = 0;
+    const size_t n = path.vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CutVertex& p = path.vertices[i];
+        const CutVertex& q = path.vertices[(i + 1) % n];
+        if (!path.closed && i + 1 == n)
+            break;
+        const double c = std::hypot(q.x - p.x, q.y - p.y);
+        if (p.bulge == 0) {
+            length += c;
+        } else {
+            const double theta = std::fabs(4 * std::atan(p.bulge));
+            length += c / (2 * std::sin(theta / 2)) * theta;
+        }
+    }
+    return length;
+}
+
+CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
+{
+    CutDrawing out;
+    std::vector<Seg> cut, overlaps, sheetEdges;
+    double extent = 0;
+    for (const TElement& e : draw.Elements) {
+        if (e.Deleted || e.Etype < 2 || e.Etype > 4)
+            continue;
+        // Annotation (dimensions, arrows, the extents box) is never cut or marked.
+        if (e.Layer < 1 || e.Layer > 4)
+            continue;
+        if (!Finite(e, e.Etype == 2 ? 6 : e.Etype == 3 ? 6 : 4)) {
+            out.problem = "The drawing holds a number that is not finite.";
+            return out;
+        }
+        Seg s;
+        if (e.Etype == 2) {
+            s.a = {e.Coord[1], e.Coord[2]};
+            s.b = {e.Coord[4], e.Coord[5]};
+        } else {
+            s.arc = true;
+            s.c = {e.Coord[1], e.Coord[2]};
+            s.r = std::fabs(e.Coord[4]);
+            const double a0 = e.Coord[5] * kPi / 180, a1 = e.Coord[6] * kPi / 180;
+            s.a0 = e.Etype == 4 ? 0 : a0;
+            s.a1 = e.Etype == 4 ? 2 * kPi : a1;
+            if (!(s.r > 0))
+                continue;
+            s.a = ArcPoint(s.c, s.r, s.a0);
+            s.b = ArcPoint(s.c, s.r, s.a1);
+        }
+        extent = std::max({extent, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x),
+                           std::fabs(s.b.y), s.r});
+        const TAlphaColor colour = e.LineColor;
+        if (colour == kYellow) {
+            s.role = Role::Seam;
+            out.seams.push_back(SegPath(s));
+        } else if (sheet && colour == kBlue) {
+            s.role = Role::Sheet;
+            sheetEdges.push_back(s);
+        } else if (sheet ? colour == kRed : e.Layer == 2) {
+            s.role = Role::Overlap;
+            overlaps.push_back(s);
+        } else if (!sheet && e.Layer == 4) {
+            s.role = Role::Bend;
+            out.bends.push_back(SegPath(s));
+        } else if (!sheet && e.Layer == 3) {
+            if (colour != kAqua)
+                continue;
+            s.role = Role::SideCut;
+            cut.push_back(s);
+        } else {
+            s.fold = colour == kGreen && !sheet && !s.arc;
+            cut.push_back(s);
+        }
+    }
+    // Points this close are one point: far below a cut's width, far above rounding.
+    const double tol = std::max(extent, 1.0) * 1e-7;
+    if (sheet) {
+        // The sheet drawing places its pieces' straight edges with a short value of pi: their
+        // ends miss the arcs by up to a few thousandths of the radius. They are moved onto
+        // the nearest arc end.
+        std::vector<Pt> arcEnds;
+        std::vector<double> radius;
+        for (const Seg& s : cut)
+            if (s.arc) {
+                arcEnds.push_back(s.a);
+                arcEnds.push_back(s.b);
+                radius.push_back(s.r);
+                radius.push_back(s.r);
+            }
+        auto snap = [&](Pt& p) {
+            double best = 0;
+            const Pt* to = nullptr;
+            for (size_t k = 0; k < arcEnds.size(); ++k) {
+                const double d = Dist(p, arcEnds[k]);
+                if (d < radius[k] * 5e-3 && (!to || d < best)) {
+                    best = d;
+                    to = &arcEnds[k];
+                }
+            }
+            if (to)
+                p = *to;
+        };
+        for (Seg& s : cut)
+            if (!s.arc) {
+                snap(s.a);
+                snap(s.b);
+            }
+    }
+    CloseTabs(cut, overlaps);
+    for (Seg& o : overlaps)
+        cut.push_back(o);
+    if (cut.empty()) {
+        out.problem = "The drawing holds no piece to cut.";
+        return out;
+    }
+
+    Graph g;
+    BuildGraph(g, std::move(cut), tol, out.problem);
+    if (!out.problem.empty())
+        return out;
+
+    // Faces: each half-edge belongs to the face on its left.
+    const size_t halves = g.from.size();
+    g.face.assign(halves, -1);
+    std::vector<double> area;
+    std::vector<int> sideCuts;
+    for (size_t h0 = 0; h0 < halves; ++h0) {
+        if (g.face[h0] >= 0)
+            continue;
+        const int f = static_cast<int>(area.size());
+        double a = 0;
+        int cuts = 0;
+        size_t h = h0;
+        for (size_t step = 0; step <= halves && g.face[h] < 0; ++step) {
+            g.face[h] = f;
+            const Pt p = g.points[static_cast<size_t>(g.from[h])];
+            const Pt q = g.points[static_cast<size_t>(g.to[h])];
+            CutPath one;
+            one.closed = true;
+            a += (p.x * q.y - q.x * p.y) / 2;
+            const double b = g.Bulge(static_cast<int>(h));
+            if (b != 0) {
+                CutPath chord{{{p.x, p.y, b}, {q.x, q.y, 0}}, true};
+                a += PathArea(chord) - (p.x * q.y - q.x * p.y) / 2;
+            }
+            if (g.segs[h / 2].role == Role::SideCut)
+                ++cuts;
+            h = static_cast<size_t>(g.next[h]);
+        }
+        area.push_back(a);
+        sideCuts.push_back(cuts);
+    }
+    // Bounded faces wind counter-clockwise. The slot a pair of side cuts takes out is the face
+    // that both of them border; every piece borders at most one.
+    std::vector<uint8_t> material(area.size(), 0);
+    const double minArea = tol * tol;
+    bool anyPiece = false;
+    for (size_t f = 0; f < area.size(); ++f) {
+        material[f] = area[f] > minArea && sideCuts[f] < 2;
+        anyPiece = anyPiece || material[f];
+    }
+    if (!anyPiece) {
+        out.problem = "The drawing holds no closed piece to cut.";
+        return out;
+    }
+    std::vector<uint8_t> seen(halves, 0);
+    for (size_t h = 0; h < halves; ++h) {
+        const bool inside = material[static_cast<size_t>(g.face[h])];
+        const bool outside = !material[static_cast<size_t>(g.face[h ^ 1u])];
+        if (inside && outside && !seen[h]) {
+            CutPath loop = FaceLoop(g, static_cast<int>(h), &material, seen);
+            if (loop.vertices.size() < 2) {
+                out.problem = "A piece's outline does not close.";
+                return out;
+            }
+            out.cut.push_back(std::move(loop));
+        }
+        // An edge with the piece on both sides is a fold, or the line a tab is bent along.
+        if (inside && !outside && (h & 1u) == 0) {
+            const Seg& s = g.segs[h / 2];
+            (s.fold ? out.bends : out.overlaps).push_back(SegPath(s));
+        }
+    }
+
+    if (sheet && !sheetEdges.empty()) {
+        Graph sg;
+        BuildGraph(sg, std::move(sheetEdges), tol, out.problem);
+        if (!out.problem.empty())
+            return out;
+        std::vector<uint8_t> done(sg.from.size(), 0);
+        for (size_t h = 0; h < sg.from.size(); ++h)
+            if (!done[h]) {
+                CutPath loop = FaceLoop(sg, static_cast<int>(h), nullptr, done);
+                if (PathArea(loop) > 0)
+                    out.sheet.push_back(std::move(loop));
+            }
+    }
+    return out;
+}
+
+} // namespace frustik
