@@ -36,6 +36,7 @@ struct Seg {
     double r = 0, a0 = 0, a1 = 0;
     Role role = Role::Cut;
     bool fold = false; // a green line among the cut lines: a fold where it is inside a piece
+    size_t index = 0;  // place of the element in the drawing
 };
 
 double Dist(Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y); }
@@ -190,14 +191,18 @@ void SplitAt(std::vector<Seg>& segs, size_t i, double t, Pt p)
 
 // An overlap tab's outer edge joins the corners of the piece edge it runs beside: the drawing
 // shows only that outer edge, the tab's two short sides are implied.
-void CloseTabs(std::vector<Seg>& segs, const std::vector<Seg>& overlaps)
+// On a sheet the pieces lie close together: a tab belongs to the piece drawn just before it.
+void CloseTabs(std::vector<Seg>& segs, const std::vector<Seg>& overlaps, bool sheet)
 {
+    constexpr size_t kPieceElements = 6; // two arcs, two edges, two tab edges
     for (const Seg& o : overlaps) {
         const Seg* best = nullptr;
         double bestCost = 0;
         bool swapped = false;
         for (const Seg& s : segs) {
             if (s.arc || s.role != Role::Cut)
+                continue;
+            if (sheet && (s.index >= o.index || s.index + kPieceElements < o.index))
                 continue;
             const double direct = Dist(o.a, s.a) + Dist(o.b, s.b);
             const double crossed = Dist(o.a, s.b) + Dist(o.b, s.a);
@@ -220,6 +225,67 @@ void CloseTabs(std::vector<Seg>& segs, const std::vector<Seg>& overlaps)
         segs.push_back(side1);
         segs.push_back(side2);
     }
+}
+
+// A modified cylinder's pattern is drawn inside its layout rectangle: the rectangle's sides
+// run past the curved top and bottom edges. The piece's sides join the curves' ends, and a
+// tab runs beside them, not along the whole rectangle.
+void DropLayoutBox(std::vector<Seg>& cut, std::vector<Seg>& overlaps, double tol)
+{
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (const Seg& s : cut) {
+        if (s.arc)
+            return;
+        for (const Pt& p : {s.a, s.b}) {
+            minX = first ? p.x : std::min(minX, p.x);
+            maxX = first ? p.x : std::max(maxX, p.x);
+            minY = first ? p.y : std::min(minY, p.y);
+            maxY = first ? p.y : std::max(maxY, p.y);
+            first = false;
+        }
+    }
+    auto near = [&](double a, double b) { return std::fabs(a - b) <= tol * 10; };
+    auto onBox = [&](const Seg& s) {
+        const bool vertical = near(s.a.x, s.b.x) && (near(s.a.x, minX) || near(s.a.x, maxX));
+        const bool horizontal = near(s.a.y, s.b.y) && (near(s.a.y, minY) || near(s.a.y, maxY)) &&
+                                near(std::fabs(s.a.x - s.b.x), maxX - minX);
+        return s.role == Role::Cut && (vertical || horizontal);
+    };
+    std::vector<Seg> curves;
+    size_t boxLines = 0;
+    for (const Seg& s : cut)
+        (onBox(s) ? boxLines : (curves.push_back(s), boxLines)) += onBox(s) ? 1 : 0;
+    // Only a rectangle with curves inside it: a plain rectangle is the piece itself.
+    if (boxLines != 4 || curves.size() < 4)
+        return;
+    std::vector<Seg> sides;
+    for (const double x : {minX, maxX}) {
+        std::vector<double> ys;
+        for (const Seg& s : curves)
+            for (const Pt& p : {s.a, s.b})
+                if (near(p.x, x))
+                    ys.push_back(p.y);
+        std::sort(ys.begin(), ys.end());
+        ys.erase(std::unique(ys.begin(), ys.end(), [&](double a, double b) { return near(a, b); }),
+                 ys.end());
+        if (ys.size() != 2)
+            return;
+        Seg side;
+        side.a = {x, ys[0]};
+        side.b = {x, ys[1]};
+        sides.push_back(side);
+        for (Seg& o : overlaps) {
+            const bool beside = near(o.a.x, o.b.x) && std::fabs(o.a.x - x) < (maxX - minX) / 4;
+            if (!beside)
+                continue;
+            const bool up = o.a.y < o.b.y;
+            o.a.y = up ? ys[0] : ys[1];
+            o.b.y = up ? ys[1] : ys[0];
+        }
+    }
+    cut = std::move(curves);
+    cut.insert(cut.end(), sides.begin(), sides.end());
 }
 
 struct Graph {
@@ -420,7 +486,9 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
     CutDrawing out;
     std::vector<Seg> cut, overlaps, sheetEdges;
     double extent = 0;
+    size_t index = 0;
     for (const TElement& e : draw.Elements) {
+        ++index;
         if (e.Deleted || e.Etype < 2 || e.Etype > 4)
             continue;
         // Annotation (dimensions, arrows, the extents box) is never cut or marked.
@@ -448,6 +516,7 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
         }
         extent = std::max({extent, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x),
                            std::fabs(s.b.y), s.r});
+        s.index = index;
         const TAlphaColor colour = e.LineColor;
         if (colour == kYellow) {
             s.role = Role::Seam;
@@ -505,7 +574,9 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
                 snap(s.b);
             }
     }
-    CloseTabs(cut, overlaps);
+    if (!sheet)
+        DropLayoutBox(cut, overlaps, tol);
+    CloseTabs(cut, overlaps, sheet);
     for (Seg& o : overlaps)
         cut.push_back(o);
     if (cut.empty()) {
@@ -568,8 +639,10 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
         const bool outside = !material[static_cast<size_t>(g.face[h ^ 1u])];
         if (inside && outside && !seen[h]) {
             CutPath loop = FaceLoop(g, static_cast<int>(h), &material, seen);
-            if (loop.vertices.size() < 2) {
-                out.problem = "A piece's outline does not close.";
+            // An outline must close and wind round its piece; anything else means pieces
+            // overlap or an edge was missed, and a wrong file would be cut as it stands.
+            if (loop.vertices.size() < 2 || !(PathArea(loop) > 0)) {
+                out.problem = "A piece's outline cannot be traced: pieces overlap or an edge is missing.";
                 return out;
             }
             out.cut.push_back(std::move(loop));
