@@ -264,8 +264,8 @@ bool Save3DCad(Workspace& ws, const std::string& path)
     TCadDraw draw; // never shown
     draw.CadSettings.CurrentColor = kLime;
     Build3DWireModel(ws, draw);
-    // An unsolved part has rims of no size: every line would have no length.
-    if (!WireModelHasLines(draw)) {
+    // A part that was not calculated has no pattern, and rims of no size or only one rim.
+    if (!PatternReady(ws, 1) || !WireModelHasLines(draw)) {
         RefuseUncalculatedPart(ws, kNotSavedTitle);
         return false;
     }
@@ -308,7 +308,7 @@ void MenuSave3DCADClick(Workspace& ws)
     {
         TCadDraw probe;
         Build3DWireModel(ws, probe);
-        if (!WireModelHasLines(probe)) {
+        if (!PatternReady(ws, 1) || !WireModelHasLines(probe)) {
             RefuseUncalculatedPart(ws, kNotSavedTitle);
             return;
         }

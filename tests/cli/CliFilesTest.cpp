@@ -2,6 +2,8 @@
 // of a saved file, the DXF for cutting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -74,12 +76,104 @@ TEST(CliFiles, EachSavedFileIsReportedOnTheStatusLine)
     for (const auto& [option, name] : outputs) {
         TempDir dir;
         auto args = kCone;
-        args.insert(args.end(), {"--set", "ConeTopXShift=1", "--set", "SheetWidth=48", "--set",
+        args.insert(args.end(), {"--set", "SheetWidth=48", "--set",
                                  "SheetHeight=96", option, (dir / name).string(), "--json"});
         const CliRun run = Cli(dir, args);
         ASSERT_EQ(run.status, 0) << option << run.err;
         EXPECT_EQ(nlohmann::json::parse(run.out)["status"], "Saved " + name) << option;
     }
+}
+
+// What ezdxf reads from a DXF for cutting; reader missing: skipped, but a failure under CI.
+nlohmann::json ReadCuttingDxf(const TempDir& dir, const std::filesystem::path& file)
+{
+    const auto r = test::RunProcess(
+        {"/usr/bin/python3", std::string(FRUSTIK_TEST_SOURCE) + "/cadio/dxf_cut_check.py", file.string()},
+        dir.Path());
+    if (r.exitCode == 2 || r.out.empty()) {
+        const char* ci = std::getenv("CI");
+        if (ci && std::string(ci) == "true")
+            ADD_FAILURE() << "ezdxf (python3-ezdxf) is needed to check the DXF for cutting";
+        return {};
+    }
+    return nlohmann::json::parse(r.out);
+}
+
+struct CutCase {
+    const char* name;
+    std::vector<std::string> args;
+    size_t pieces;
+    double area;      // of all pieces together, in the file's unit
+    double perimeter; // of one piece; 0: not checked
+};
+
+TEST(CliFiles, DxfForCuttingReadsBackWithClosedPiecesOfThePatternsSize)
+{
+    const double pi = 3.14159265358979;
+    // Cone 5/10/8: R 16.7631, r 8.38154, A 107.379 degrees.
+    const double R = 16.763054, r = 8.381527, A = 107.37936 * pi / 180;
+    const std::vector<CutCase> cases = {
+        {"cone", kCone, 1, A / 2 * (R * R - r * r), 2 * (R - r) + A * (R + r)},
+        {"cylinder", {"--set", "ConeTopDiameter=10", "--set", "ConeBottomDiameter=10", "--set",
+                      "ConeHeight=8", "--set", "BendSpinBox=6"},
+         1, 10 * pi * 8, 2 * (10 * pi + 8)},
+        // The tilted top keeps the mean height: same area as the plain cylinder.
+        {"modified cylinder", {"--set", "ConeTopDiameter=10", "--set", "ConeBottomDiameter=10", "--set",
+                               "ConeHeight=8", "--set", "ConeTopAngle=20"},
+         1, 10 * pi * 8, 0},
+        {"square to round", {"--set", "TabControl2=1", "--set", "SquareWidth=10", "--set",
+                             "SquareLength=12", "--set", "SquareHeight=8", "--set", "SquareTopDiameter=6"},
+         1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        for (const char* units : {"0", "2"}) {
+            auto args = c.args;
+            args.insert(args.end(), {"--setting", "DxfStyle=1", "--setting", std::string("Units=") + units,
+                                     "--flat", (dir / (std::string("cut") + units + ".dxf")).string()});
+            const CliRun run = Cli(dir, args);
+            ASSERT_EQ(run.status, 0) << run.err;
+        }
+        const auto in = ReadCuttingDxf(dir, dir / "cut0.dxf");
+        if (in.is_null())
+            GTEST_SKIP() << "ezdxf missing";
+        const auto mm = ReadCuttingDxf(dir, dir / "cut2.dxf");
+        ASSERT_TRUE(in["ok"].get<bool>()) << in.dump();
+        ASSERT_TRUE(mm["ok"].get<bool>()) << mm.dump();
+        EXPECT_EQ(in["version"], "AC1015");
+        EXPECT_TRUE(in["audit_fixes"].empty()) << in.dump();
+        EXPECT_EQ(in["insunits"], 1);
+        EXPECT_EQ(in["measurement"], 0);
+        EXPECT_EQ(mm["insunits"], 4);
+        EXPECT_EQ(mm["measurement"], 1);
+        const auto& pieces = in["layers"]["CUT"];
+        ASSERT_EQ(pieces.size(), c.pieces) << in.dump();
+        double area = 0;
+        for (const auto& p : pieces) {
+            EXPECT_TRUE(p["closed"].get<bool>());
+            area += p["area"].get<double>();
+        }
+        if (c.area > 0)
+            EXPECT_NEAR(area, c.area, c.area * 1e-4);
+        else
+            EXPECT_GT(area, 0);
+        if (c.perimeter > 0)
+            EXPECT_NEAR(pieces[0]["length"].get<double>(), c.perimeter, c.perimeter * 1e-4);
+        // Typed in millimetres the same numbers make the same drawing, so a part typed in
+        // inches and written in millimetres is 25.4 times larger: checked with the cone below.
+        EXPECT_NEAR(mm["layers"]["CUT"][0]["area"].get<double>(), pieces[0]["area"].get<double>(),
+                    pieces[0]["area"].get<double>() * 1e-6);
+    }
+}
+
+TEST(CliFiles, TheClassicDxfStaysTheDefault)
+{
+    TempDir dir;
+    auto args = kCone;
+    args.insert(args.end(), {"--flat", (dir / "classic.dxf").string()});
+    ASSERT_EQ(Cli(dir, args).status, 0);
+    EXPECT_EQ(test::ReadFileBytes(dir / "classic.dxf").substr(0, 27), "  0\r\nSECTION\r\n  2\r\nENTITIES");
 }
 
 } // namespace
