@@ -605,13 +605,11 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
             g.face[h] = f;
             const Pt p = g.points[static_cast<size_t>(g.from[h])];
             const Pt q = g.points[static_cast<size_t>(g.to[h])];
-            CutPath one;
-            one.closed = true;
             a += (p.x * q.y - q.x * p.y) / 2;
             const double b = g.Bulge(static_cast<int>(h));
             if (b != 0) {
                 CutPath chord{{{p.x, p.y, b}, {q.x, q.y, 0}}, true};
-                a += PathArea(chord) - (p.x * q.y - q.x * p.y) / 2;
+                a += PathArea(chord); // the circular segment between chord and arc
             }
             if (g.segs[h / 2].role == Role::SideCut)
                 ++cuts;
@@ -654,18 +652,22 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
         }
     }
 
-    if (sheet && !sheetEdges.empty()) {
-        Graph sg;
-        BuildGraph(sg, std::move(sheetEdges), tol, out.problem);
-        if (!out.problem.empty())
-            return out;
-        std::vector<uint8_t> done(sg.from.size(), 0);
-        for (size_t h = 0; h < sg.from.size(); ++h)
-            if (!done[h]) {
-                CutPath loop = FaceLoop(sg, static_cast<int>(h), nullptr, done);
-                if (PathArea(loop) > 0)
-                    out.sheet.push_back(std::move(loop));
-            }
+    // Each sheet is drawn as four edges in turn, and the two sheets of the two orientations
+    // share an edge: they are chained in drawing order, one closed outline per sheet.
+    CutPath open;
+    for (const Seg& e : sheetEdges) {
+        if (!open.vertices.empty() && Dist({open.vertices.back().x, open.vertices.back().y}, e.a) > tol)
+            open.vertices.clear();
+        if (open.vertices.empty())
+            open.vertices.push_back({e.a.x, e.a.y, 0});
+        open.vertices.back().bulge = Bulge(e);
+        if (Dist({open.vertices.front().x, open.vertices.front().y}, e.b) <= tol) {
+            open.closed = true;
+            out.sheet.push_back(std::move(open));
+            open = CutPath{};
+        } else {
+            open.vertices.push_back({e.b.x, e.b.y, 0});
+        }
     }
     return out;
 }
