@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,30 @@ nlohmann::json ReadCuttingDxf(const TempDir& dir, const std::filesystem::path& f
     return nlohmann::json::parse(r.out);
 }
 
+std::vector<std::string> SideCutArgs()
+{
+    auto args = kCone;
+    args.insert(args.end(), {"--setting", "ShowSideCut=1", "--set", "TopCutWidthEdit=1", "--set",
+                             "BottomCutWidthEdit=2", "--setting", "ShowBends=1", "--set",
+                             "BendSpinBox=6", "--setting", "ShowSeam=1", "--set", "SeamSpinBox=90"});
+    return args;
+}
+
+// The slot between the two cut lines of the 5/10/8 cone (sector angle a in radians): its
+// boundary integral, large arc and small arc about the apex and the two straight cut lines.
+double SlotArea(double R, double r, double a)
+{
+    const double pi = 3.14159265358979;
+    auto patternAngle = [&](double planDegrees) { return planDegrees / 360 * a + (pi - a) / 2; };
+    const double t = 180 - std::asin(1.0 / 5) * 180 / pi;  // top cut, plan degrees
+    const double b = 180 - std::asin(2.0 / 10) * 180 / pi; // bottom cut
+    const double t1 = patternAngle(t), t2 = patternAngle(360 - t);
+    const double b1 = patternAngle(b), b2 = patternAngle(360 - b);
+    // Counter-clockwise: large arc b1..b2, line to small(t2), small arc back t2..t1, line to large(b1).
+    return R * R * (b2 - b1) / 2 + R * r * std::sin(t2 - b2) / 2 - r * r * (t2 - t1) / 2 +
+           r * R * std::sin(b1 - t1) / 2;
+}
+
 struct CutCase {
     const char* name;
     std::vector<std::string> args;
@@ -121,6 +146,8 @@ TEST(CliFiles, DxfForCuttingReadsBackWithClosedPiecesOfThePatternsSize)
         {"modified cylinder", {"--set", "ConeTopDiameter=10", "--set", "ConeBottomDiameter=10", "--set",
                                "ConeHeight=8", "--set", "ConeTopAngle=20"},
          1, 10 * pi * 8, 0},
+        // Side cuts 1 wide at the top, 2 at the bottom take a slot out: two pieces.
+        {"side cuts", SideCutArgs(), 2, A / 2 * (R * R - r * r) - SlotArea(R, r, A), 0},
         {"square to round", {"--set", "TabControl2=1", "--set", "SquareWidth=10", "--set",
                              "SquareLength=12", "--set", "SquareHeight=8", "--set", "SquareTopDiameter=6"},
          1, -1, 0},
@@ -165,6 +192,90 @@ TEST(CliFiles, DxfForCuttingReadsBackWithClosedPiecesOfThePatternsSize)
         EXPECT_NEAR(mm["layers"]["CUT"][0]["area"].get<double>(), pieces[0]["area"].get<double>(),
                     pieces[0]["area"].get<double>() * 1e-6);
     }
+}
+
+// A cone of 1/2/1.6 inches typed in inches, and the same cone typed in millimetres.
+const std::vector<std::string> kSmallInches = {"--set", "ConeTopDiameter=1", "--set",
+                                               "ConeBottomDiameter=2", "--set", "ConeHeight=1.6"};
+const std::vector<std::string> kSmallMillimetres = {
+    "--setting", "Units=2", "--set", "ConeTopDiameter=25.4", "--set", "ConeBottomDiameter=50.8",
+    "--set", "ConeHeight=40.64"};
+
+TEST(CliFiles, DxfForCuttingInMillimetresIs25Point4TimesTheInchFile)
+{
+    TempDir dir;
+    for (const auto& [typed, name] : {std::pair{kSmallInches, "in.dxf"}, std::pair{kSmallMillimetres, "mm.dxf"}}) {
+        auto args = typed;
+        args.insert(args.end(), {"--setting", "DxfStyle=1", "--flat", (dir / name).string()});
+        ASSERT_EQ(Cli(dir, args).status, 0) << name;
+    }
+    const auto in = ReadCuttingDxf(dir, dir / "in.dxf");
+    if (in.is_null())
+        GTEST_SKIP() << "ezdxf missing";
+    const auto mm = ReadCuttingDxf(dir, dir / "mm.dxf");
+    EXPECT_EQ(in["insunits"], 1);
+    EXPECT_EQ(mm["insunits"], 4);
+    const double lin = in["layers"]["CUT"][0]["length"], lmm = mm["layers"]["CUT"][0]["length"];
+    const double ain = in["layers"]["CUT"][0]["area"], amm = mm["layers"]["CUT"][0]["area"];
+    EXPECT_NEAR(lmm, 25.4 * lin, lmm * 1e-5);
+    EXPECT_NEAR(amm, 25.4 * 25.4 * ain, amm * 1e-5);
+}
+
+TEST(CliFiles, LibreCadPrintsTheDxfForCuttingFullSizeInEitherUnit)
+{
+    // LibreCAD sizes a drawing by its $INSUNITS: printed 1:1, the pattern of 5.4032 x 2.36
+    // inches is 137.2 x 59.9 mm on paper, whichever unit the file was written in.
+    TempDir dir;
+    for (const auto& [typed, name] : {std::pair{kSmallInches, "in.dxf"}, std::pair{kSmallMillimetres, "mm.dxf"}}) {
+        auto args = typed;
+        args.insert(args.end(), {"--setting", "DxfStyle=1", "--flat", (dir / name).string()});
+        ASSERT_EQ(Cli(dir, args).status, 0) << name;
+        const auto r = test::RunProcess(
+            {"/usr/bin/python3", std::string(FRUSTIK_TEST_SOURCE) + "/cadio/librecad_check.py",
+             (dir / name).string()},
+            dir.Path(), std::chrono::seconds(240));
+        if (r.exitCode == 2) {
+            const char* ci = std::getenv("CI");
+            if (ci && std::string(ci) == "true")
+                FAIL() << "librecad and pdftoppm are needed: " << r.out;
+            GTEST_SKIP() << "librecad missing";
+        }
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const auto j = nlohmann::json::parse(r.out);
+        // One pixel per millimetre, and a stroke's width.
+        EXPECT_NEAR(j["width_mm"].get<double>(), 5.4032 * 25.4, 2.0) << name;
+        EXPECT_NEAR(j["height_mm"].get<double>(), 2.36 * 25.4, 2.0) << name;
+    }
+}
+
+TEST(CliFiles, SheetForCuttingHoldsTheSheetsAndEveryPieceClosed)
+{
+    TempDir dir;
+    auto args = kCone;
+    args.insert(args.end(), {"--set", "Overlap=1", "--set", "SheetWidth=48", "--set", "SheetHeight=96",
+                             "--setting", "DxfStyle=1", "--sheet", (dir / "sheet.dxf").string(),
+                             "--flat", (dir / "flat.dxf").string(), "--json"});
+    const CliRun run = Cli(dir, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sheet = ReadCuttingDxf(dir, dir / "sheet.dxf");
+    if (sheet.is_null())
+        GTEST_SKIP() << "ezdxf missing";
+    const auto flat = ReadCuttingDxf(dir, dir / "flat.dxf");
+    ASSERT_TRUE(sheet["ok"].get<bool>()) << sheet.dump();
+    const double piece = flat["layers"]["CUT"][0]["area"];
+    ASSERT_GT(sheet["layers"]["CUT"].size(), 1u);
+    for (const auto& p : sheet["layers"]["CUT"]) {
+        EXPECT_TRUE(p["closed"].get<bool>());
+        // The sheet places its pieces with a shorter pi: far below a cut's width.
+        EXPECT_NEAR(p["area"].get<double>(), piece, piece * 2e-3);
+    }
+    // Both orientations of the sheet, 48 x 96.
+    ASSERT_EQ(sheet["layers"]["SHEET"].size(), 2u);
+    for (const auto& s : sheet["layers"]["SHEET"])
+        EXPECT_NEAR(s["area"].get<double>(), 48.0 * 96.0, 1e-6);
+    // Only the part: no annotation, extents box or text.
+    EXPECT_EQ(sheet["entity_types"].size(), 1u) << sheet.dump();
+    EXPECT_EQ(flat["entity_types"].size(), 1u) << flat.dump();
 }
 
 TEST(CliFiles, TheClassicDxfStaysTheDefault)
