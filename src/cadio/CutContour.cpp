@@ -22,7 +22,7 @@ constexpr TAlphaColor kAqua = 0xFF00FFFFu;   // side cuts
 constexpr TAlphaColor kBlue = 0xFF0000FFu;   // the sheet's edges
 constexpr TAlphaColor kRed = 0xFFFF0000u;    // an overlap tab's outer edge on the sheet
 
-enum class Role { Cut, SideCut, Overlap, Bend, Seam, Sheet };
+enum class Role : uint8_t { Cut, SideCut, Overlap, Bend, Seam, Sheet };
 
 struct Pt {
     double x = 0, y = 0;
@@ -31,12 +31,12 @@ struct Pt {
 // A drawing stretch: a line, or a counter-clockwise arc from angle a0 to a1 (radians).
 struct Seg {
     Pt a, b;
-    bool arc = false;
     Pt c;
     double r = 0, a0 = 0, a1 = 0;
+    uint32_t index = 0; // place of the element in the drawing
     Role role = Role::Cut;
+    bool arc = false;
     bool fold = false; // a green line among the cut lines: a fold where it is inside a piece
-    size_t index = 0;  // place of the element in the drawing
 };
 
 double Dist(Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y); }
@@ -66,83 +66,127 @@ bool Finite(const TElement& e, int n)
 // Grid of merged end points. Points closer than the tolerance become one vertex.
 class VertexGrid {
 public:
-    explicit VertexGrid(double tol) : FTol(tol) {}
+    VertexGrid(double tol, size_t expected) : FTol(tol), FCell(tol * kCellsPerTol)
+    {
+        points.reserve(expected);
+        FNext.reserve(expected);
+        size_t slots = 1024;
+        while (slots < 2 * expected)
+            slots *= 2;
+        Grow(slots);
+    }
     int Find(Pt p)
     {
-        const int64_t kx = Key(p.x), ky = Key(p.y);
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = FSlot(kx + dx, ky + dy, false);
-                if (it < 0)
-                    continue;
-                for (int v = FHeads[static_cast<size_t>(it)]; v >= 0; v = FNext[static_cast<size_t>(v)])
-                    if (Dist(points[static_cast<size_t>(v)], p) <= FTol)
-                        return v;
-            }
+        // Drawings chain their stretches: an end is most often the point just found.
+        if (FLast >= 0 && p.x == FLastPoint.x && p.y == FLastPoint.y)
+            return FLast;
+        FLastPoint = p;
+        FLast = Locate(p);
+        return FLast;
+    }
+
+private:
+    int Locate(Pt p)
+    {
+        const double fx = p.x / FCell, fy = p.y / FCell;
+        // Cells are at least 6.4e-6 of the drawing's extent wide: keys fit 32 bits.
+        const int32_t kx = static_cast<int32_t>(std::floor(fx)), ky = static_cast<int32_t>(std::floor(fy));
+        const auto slot = static_cast<size_t>(FSlot(kx, ky, true));
+        if (const int v = SearchList(FSlots[slot].head, p); v >= 0)
+            return v;
+        // A point within the tolerance of its cell's side may match one in the next cell;
+        // the cells are wide, so that is rare and most points cost one look-up.
+        const double near = 1.0 / kCellsPerTol;
+        const double rx = fx - static_cast<double>(kx), ry = fy - static_cast<double>(ky);
+        const int dx = rx < near ? -1 : rx > 1 - near ? 1 : 0;
+        const int dy = ry < near ? -1 : ry > 1 - near ? 1 : 0;
+        if (dx != 0)
+            if (const int v = Search(kx + dx, ky, p); v >= 0)
+                return v;
+        if (dy != 0)
+            if (const int v = Search(kx, ky + dy, p); v >= 0)
+                return v;
+        if (dx != 0 && dy != 0)
+            if (const int v = Search(kx + dx, ky + dy, p); v >= 0)
+                return v;
         const int v = static_cast<int>(points.size());
         points.push_back(p);
-        const auto slot = FSlot(kx, ky, true);
-        FNext.push_back(FHeads[static_cast<size_t>(slot)]);
-        FHeads[static_cast<size_t>(slot)] = v;
+        FNext.push_back(FSlots[slot].head);
+        FSlots[slot].head = v;
         return v;
     }
+public:
     std::vector<Pt> points;
 
 private:
-    int64_t Key(double v) const { return static_cast<int64_t>(std::floor(v / FTol)); }
-    // Open addressing over cell keys; the table doubles when half full.
-    long FSlot(int64_t kx, int64_t ky, bool insert)
+    static constexpr double kCellsPerTol = 64;
+    int Search(int32_t kx, int32_t ky, Pt p)
     {
-        if (insert && (FUsed + 1) * 2 > FKeys.size())
+        const long slot = FSlot(kx, ky, false);
+        return slot < 0 ? -1 : SearchList(FSlots[static_cast<size_t>(slot)].head, p);
+    }
+    int SearchList(int head, Pt p) const
+    {
+        for (int v = head; v >= 0; v = FNext[static_cast<size_t>(v)]) {
+            const Pt q = points[static_cast<size_t>(v)];
+            if ((q.x == p.x && q.y == p.y) || Dist(q, p) <= FTol)
+                return v;
+        }
+        return -1;
+    }
+    // Open addressing over cell keys, one slot holding key and list head together; the
+    // table doubles when two thirds full.
+    struct Slot {
+        int32_t kx = 0, ky = 0;
+        int32_t head = -1;
+        bool full = false;
+    };
+    long FSlot(int32_t kx, int32_t ky, bool insert)
+    {
+        if (insert && (FUsed + 1) * 3 > FSlots.size() * 2)
             Grow();
-        if (FKeys.empty())
+        if (FSlots.empty())
             return -1;
-        const size_t mask = FKeys.size() - 1;
+        const size_t mask = FSlots.size() - 1;
         size_t h = Hash(kx, ky) & mask;
-        while (FFull[h]) {
-            if (FKeys[h].first == kx && FKeys[h].second == ky)
+        while (FSlots[h].full) {
+            if (FSlots[h].kx == kx && FSlots[h].ky == ky)
                 return static_cast<long>(h);
             h = (h + 1) & mask;
         }
         if (!insert)
             return -1;
-        FFull[h] = 1;
-        FKeys[h] = {kx, ky};
-        FHeads[h] = -1;
+        FSlots[h] = {kx, ky, -1, true};
         ++FUsed;
         return static_cast<long>(h);
     }
-    static size_t Hash(int64_t kx, int64_t ky)
+    static size_t Hash(int32_t kx, int32_t ky)
     {
         uint64_t h = static_cast<uint64_t>(kx) * 0x9E3779B97F4A7C15ull ^
                      (static_cast<uint64_t>(ky) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
         return static_cast<size_t>(h ^ (h >> 29));
     }
-    void Grow()
+    void Grow(size_t n = 0)
     {
-        const size_t n = FKeys.empty() ? 1024 : FKeys.size() * 2;
-        std::vector<std::pair<int64_t, int64_t>> keys(n);
-        std::vector<uint8_t> full(n, 0);
-        std::vector<int> heads(n, -1);
-        for (size_t i = 0; i < FKeys.size(); ++i) {
-            if (!FFull[i])
+        if (n == 0)
+            n = FSlots.empty() ? 1024 : FSlots.size() * 2;
+        std::vector<Slot> slots(n);
+        for (const Slot& old : FSlots) {
+            if (!old.full)
                 continue;
-            size_t h = Hash(FKeys[i].first, FKeys[i].second) & (n - 1);
-            while (full[h])
+            size_t h = Hash(old.kx, old.ky) & (n - 1);
+            while (slots[h].full)
                 h = (h + 1) & (n - 1);
-            full[h] = 1;
-            keys[h] = FKeys[i];
-            heads[h] = FHeads[i];
+            slots[h] = old;
         }
-        FKeys.swap(keys);
-        FFull.swap(full);
-        FHeads.swap(heads);
+        FSlots.swap(slots);
     }
 
     double FTol;
-    std::vector<std::pair<int64_t, int64_t>> FKeys;
-    std::vector<uint8_t> FFull;
-    std::vector<int> FHeads;
+    double FCell;
+    int FLast = -1;
+    Pt FLastPoint;
+    std::vector<Slot> FSlots;
     std::vector<int> FNext;
     size_t FUsed = 0;
 };
@@ -194,7 +238,7 @@ void SplitAt(std::vector<Seg>& segs, size_t i, double t, Pt p)
 // On a sheet the pieces lie close together: a tab belongs to the piece drawn just before it.
 void CloseTabs(std::vector<Seg>& segs, const std::vector<Seg>& overlaps, bool sheet)
 {
-    constexpr size_t kPieceElements = 6; // two arcs, two edges, two tab edges
+    constexpr uint32_t kPieceElements = 6; // two arcs, two edges, two tab edges
     for (const Seg& o : overlaps) {
         const Seg* best = nullptr;
         double bestCost = 0;
@@ -254,8 +298,17 @@ void DropLayoutBox(std::vector<Seg>& cut, std::vector<Seg>& overlaps, double tol
     };
     std::vector<Seg> curves;
     size_t boxLines = 0;
+    for (const Seg& s : cut) {
+        if (onBox(s))
+            ++boxLines;
+        if (boxLines > 4)
+            return;
+    }
+    if (boxLines != 4)
+        return;
     for (const Seg& s : cut)
-        (onBox(s) ? boxLines : (curves.push_back(s), boxLines)) += onBox(s) ? 1 : 0;
+        if (!onBox(s))
+            curves.push_back(s);
     // Only a rectangle with curves inside it: a plain rectangle is the piece itself.
     if (boxLines != 4 || curves.size() < 4)
         return;
@@ -291,11 +344,12 @@ void DropLayoutBox(std::vector<Seg>& cut, std::vector<Seg>& overlaps, double tol
 struct Graph {
     std::vector<Pt> points;
     std::vector<Seg> segs;         // one per edge
-    std::vector<int> from, to;     // per half-edge 2i (a to b) and 2i + 1 (b to a)
+    std::vector<int> from;         // per half-edge 2i (a to b) and 2i + 1 (b to a)
     std::vector<int> order, start; // half-edges leaving each vertex, counter-clockwise
     std::vector<int> pos;          // each half-edge's place in its vertex's list
     std::vector<int> next, face;
 
+    int To(int h) const { return from[static_cast<size_t>(h ^ 1)]; }
     double Bulge(int h) const
     {
         const double b = frustik::Bulge(segs[static_cast<size_t>(h / 2)]);
@@ -304,7 +358,7 @@ struct Graph {
     double Angle(int h) const
     {
         const Pt p = points[static_cast<size_t>(from[static_cast<size_t>(h)])];
-        const Pt q = points[static_cast<size_t>(to[static_cast<size_t>(h)])];
+        const Pt q = points[static_cast<size_t>(To(h))];
         // The arc leaves its start turned from the chord by half its sweep.
         return std::atan2(q.y - p.y, q.x - p.x) - 2 * std::atan(Bulge(h));
     }
@@ -312,7 +366,7 @@ struct Graph {
 
 void BuildGraph(Graph& g, std::vector<Seg> segs, double tol, std::string& problem)
 {
-    VertexGrid grid(tol);
+    VertexGrid grid(tol, segs.size() + 16);
     std::vector<int> va(segs.size()), vb(segs.size());
     for (size_t i = 0; i < segs.size(); ++i) {
         va[i] = grid.Find(segs[i].a);
@@ -353,28 +407,39 @@ void BuildGraph(Graph& g, std::vector<Seg> segs, double tol, std::string& proble
             return;
         }
 
-    // Drop stretches of no length and stretches drawn twice.
+    // Drop stretches of no length and stretches drawn twice. A twice-drawn stretch has both
+    // ends at vertices with more than two edges, so only those are compared.
+    std::vector<uint8_t> keep(segs.size(), 1);
     std::vector<std::pair<uint64_t, size_t>> keyed;
     for (size_t i = 0; i < segs.size(); ++i) {
-        if (va[i] == vb[i] && !(segs[i].arc && Sweep(segs[i]) > kPi))
+        if (va[i] == vb[i] && !(segs[i].arc && Sweep(segs[i]) > kPi)) {
+            keep[i] = 0;
+            continue;
+        }
+        if (segs[i].arc || degree[static_cast<size_t>(va[i])] <= 2 || degree[static_cast<size_t>(vb[i])] <= 2)
             continue;
         const auto lo = static_cast<uint64_t>(std::min(va[i], vb[i]));
         const auto hi = static_cast<uint64_t>(std::max(va[i], vb[i]));
         keyed.push_back({(lo << 32) | hi, i});
     }
     std::sort(keyed.begin(), keyed.end());
+    for (size_t k = 1; k < keyed.size(); ++k)
+        if (keyed[k - 1].first == keyed[k].first)
+            keep[keyed[k].second] = 0;
     g.points = std::move(grid.points);
-    for (size_t k = 0; k < keyed.size(); ++k) {
-        const size_t i = keyed[k].second;
-        if (k > 0 && keyed[k - 1].first == keyed[k].first && !segs[i].arc &&
-            !segs[keyed[k - 1].second].arc)
+    size_t kept = 0;
+    g.from.reserve(2 * segs.size());
+    for (size_t i = 0; i < segs.size(); ++i) {
+        if (!keep[i])
             continue;
-        g.segs.push_back(segs[i]);
+        if (kept != i)
+            segs[kept] = segs[i];
+        ++kept;
         g.from.push_back(va[i]);
-        g.to.push_back(vb[i]);
         g.from.push_back(vb[i]);
-        g.to.push_back(va[i]);
     }
+    segs.resize(kept);
+    g.segs = std::move(segs);
     const size_t halves = g.from.size();
     g.start.assign(g.points.size() + 1, 0);
     for (size_t h = 0; h < halves; ++h)
@@ -388,10 +453,15 @@ void BuildGraph(Graph& g, std::vector<Seg> segs, double tol, std::string& proble
     g.pos.assign(halves, 0);
     for (size_t v = 0; v < g.points.size(); ++v) {
         const auto b = g.order.begin() + g.start[v], e = g.order.begin() + g.start[v + 1];
-        if (e - b > 2)
-            std::sort(b, e, [&](int x, int y) { return g.Angle(x) < g.Angle(y); });
-        else if (e - b == 2 && g.Angle(*b) > g.Angle(*(b + 1)))
-            std::iter_swap(b, b + 1);
+        // Two edges have one cyclic order whichever comes first.
+        if (e - b > 2) {
+            std::vector<std::pair<double, int>> byAngle;
+            for (auto it = b; it != e; ++it)
+                byAngle.push_back({g.Angle(*it), *it});
+            std::sort(byAngle.begin(), byAngle.end());
+            for (size_t k = 0; k < byAngle.size(); ++k)
+                *(b + static_cast<long>(k)) = byAngle[k].second;
+        }
         for (auto it = b; it != e; ++it)
             g.pos[static_cast<size_t>(*it)] = static_cast<int>(it - g.order.begin());
     }
@@ -400,7 +470,7 @@ void BuildGraph(Graph& g, std::vector<Seg> segs, double tol, std::string& proble
     g.next.assign(halves, 0);
     for (size_t h = 0; h < halves; ++h) {
         const int twin = static_cast<int>(h ^ 1u);
-        const int v = g.to[h];
+        const int v = g.To(static_cast<int>(h));
         const int first = g.start[static_cast<size_t>(v)], last = g.start[static_cast<size_t>(v) + 1];
         int p = g.pos[static_cast<size_t>(twin)] - 1;
         if (p < first)
@@ -485,8 +555,9 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
 {
     CutDrawing out;
     std::vector<Seg> cut, overlaps, sheetEdges;
+    cut.reserve(draw.Elements.size());
     double extent = 0;
-    size_t index = 0;
+    uint32_t index = 0;
     for (const TElement& e : draw.Elements) {
         ++index;
         if (e.Deleted || e.Etype < 2 || e.Etype > 4)
@@ -604,7 +675,7 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
         for (size_t step = 0; step <= halves && g.face[h] < 0; ++step) {
             g.face[h] = f;
             const Pt p = g.points[static_cast<size_t>(g.from[h])];
-            const Pt q = g.points[static_cast<size_t>(g.to[h])];
+            const Pt q = g.points[static_cast<size_t>(g.To(static_cast<int>(h)))];
             a += (p.x * q.y - q.x * p.y) / 2;
             const double b = g.Bulge(static_cast<int>(h));
             if (b != 0) {
