@@ -160,11 +160,15 @@ private:
         ++FUsed;
         return static_cast<long>(h);
     }
+    // Neighbouring cells share a run of 64 slots (an 8 x 8 block of cells), so a drawing that
+    // walks along its outline finds its next cells in memory it just touched.
     static size_t Hash(int32_t kx, int32_t ky)
     {
-        uint64_t h = static_cast<uint64_t>(kx) * 0x9E3779B97F4A7C15ull ^
-                     (static_cast<uint64_t>(ky) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-        return static_cast<size_t>(h ^ (h >> 29));
+        const uint64_t bx = static_cast<uint32_t>(kx) >> 3, by = static_cast<uint32_t>(ky) >> 3;
+        uint64_t h = bx * 0x9E3779B97F4A7C15ull ^ (by + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        return static_cast<size_t>((h << 6) | ((static_cast<uint32_t>(ky) & 7u) << 3) |
+                                   (static_cast<uint32_t>(kx) & 7u));
     }
     void Grow(size_t n = 0)
     {
