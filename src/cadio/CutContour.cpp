@@ -243,11 +243,22 @@ void SplitAt(std::vector<Seg>& segs, size_t i, double t, Pt p)
 void CloseTabs(std::vector<Seg>& segs, const std::vector<Seg>& overlaps, bool sheet)
 {
     constexpr uint32_t kPieceElements = 6; // two arcs, two edges, two tab edges
+    const size_t drawn = segs.size(); // the sides added below are never candidates
     for (const Seg& o : overlaps) {
         const Seg* best = nullptr;
         double bestCost = 0;
         bool swapped = false;
-        for (const Seg& s : segs) {
+        // The stretches are in drawing order: on a sheet only those just before the tab.
+        size_t first = 0;
+        if (sheet)
+            first = static_cast<size_t>(
+                std::lower_bound(segs.begin(), segs.begin() + static_cast<long>(drawn), o.index - std::min(o.index, kPieceElements),
+                                 [](const Seg& s, uint32_t i) { return s.index < i; }) -
+                segs.begin());
+        for (size_t k = first; k < drawn; ++k) {
+            const Seg& s = segs[k];
+            if (sheet && s.index >= o.index)
+                break;
             if (s.arc || s.role != Role::Cut)
                 continue;
             if (sheet && (s.index >= o.index || s.index + kPieceElements < o.index))
@@ -386,7 +397,8 @@ void BuildGraph(Graph& g, std::vector<Seg> segs, double tol, std::string& proble
     for (size_t v = 0; v < degree.size(); ++v)
         if (degree[v] == 1)
             loose.push_back(static_cast<int>(v));
-    if (loose.size() <= 4096) {
+    // A sound drawing has a handful: the ends of side cuts and tab sides.
+    if (loose.size() <= 64) {
         for (const int v : loose) {
             const Pt p = grid.points[static_cast<size_t>(v)];
             for (size_t i = 0; i < segs.size(); ++i) {
@@ -621,33 +633,36 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
         // The sheet drawing places its pieces' straight edges with a short value of pi: their
         // ends miss the arcs by up to a few thousandths of the radius. They are moved onto
         // the nearest arc end.
-        std::vector<Pt> arcEnds;
-        std::vector<double> radius;
-        for (const Seg& s : cut)
+        // A piece's edges follow its own two arcs in the drawing, so only those are looked at.
+        constexpr uint32_t kPieceElements = 6;
+        std::vector<const Seg*> recentArcs;
+        for (Seg& s : cut) {
             if (s.arc) {
-                arcEnds.push_back(s.a);
-                arcEnds.push_back(s.b);
-                radius.push_back(s.r);
-                radius.push_back(s.r);
+                recentArcs.push_back(&s);
+                continue;
             }
-        auto snap = [&](Pt& p) {
-            double best = 0;
-            const Pt* to = nullptr;
-            for (size_t k = 0; k < arcEnds.size(); ++k) {
-                const double d = Dist(p, arcEnds[k]);
-                if (d < radius[k] * 5e-3 && (!to || d < best)) {
-                    best = d;
-                    to = &arcEnds[k];
+            auto snap = [&](Pt& p) {
+                double best = 0;
+                const Pt* to = nullptr;
+                for (const Seg* a : recentArcs) {
+                    if (a->index + kPieceElements < s.index)
+                        continue;
+                    for (const Pt* end : {&a->a, &a->b}) {
+                        const double d = Dist(p, *end);
+                        if (d < a->r * 5e-3 && (!to || d < best)) {
+                            best = d;
+                            to = end;
+                        }
+                    }
                 }
-            }
-            if (to)
-                p = *to;
-        };
-        for (Seg& s : cut)
-            if (!s.arc) {
-                snap(s.a);
-                snap(s.b);
-            }
+                if (to)
+                    p = *to;
+            };
+            snap(s.a);
+            snap(s.b);
+            if (recentArcs.size() > 8)
+                recentArcs.erase(recentArcs.begin(), recentArcs.end() - 4);
+        }
     }
     if (!sheet)
         DropLayoutBox(cut, overlaps, tol);
