@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "cadio/CadFile.h"
+#include "cadio/CadNumber.h"
 
 namespace frustik {
 
@@ -60,7 +61,7 @@ public:
     void Real(int code, double value)
     {
         if (!std::isfinite(value))
-            throw std::runtime_error("a number is not finite");
+            throw CadWriteError("a number is not finite");
         if (value == 0)
             value = 0; // never "-0"
         Code(code);
