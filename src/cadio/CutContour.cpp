@@ -601,6 +601,11 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
             s.a = ArcPoint(s.c, s.r, s.a0);
             s.b = ArcPoint(s.c, s.r, s.a1);
         }
+        // An arc's ends can overflow where its centre and radius did not.
+        if (!std::isfinite(s.a.x) || !std::isfinite(s.a.y) || !std::isfinite(s.b.x) || !std::isfinite(s.b.y)) {
+            out.problem = "The drawing holds a number that is not finite.";
+            return out;
+        }
         extent = std::max({extent, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x),
                            std::fabs(s.b.y), s.r});
         s.index = index;
@@ -626,6 +631,10 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
             s.fold = colour == kGreen && !sheet && !s.arc;
             cut.push_back(s);
         }
+    }
+    if (!std::isfinite(extent)) {
+        out.problem = "The drawing holds a number that is not finite.";
+        return out;
     }
     // Points this close are one point: far below a cut's width, far above rounding.
     const double tol = std::max(extent, 1.0) * 1e-7;

@@ -49,6 +49,7 @@ TEST(FileDialogs, DefaultExtensionOnlyForNamesWithoutOne)
     EXPECT_EQ(WithDefaultExtension("part.dxf", "cone"), "part.dxf");
     EXPECT_EQ(WithDefaultExtension("part", ""), "part");
     EXPECT_EQ(WithDefaultExtension("", "cone"), "");
+    EXPECT_EQ(WithDefaultExtension("/data/.cone", "cone"), "/data/untitled.cone");
     EXPECT_EQ(SplitDefaultPath("/data/Ostrel/part.cone"),
               (std::pair<std::string, std::string>{"/data/Ostrel/", "part.cone"}));
 }
