@@ -593,7 +593,9 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
             s.arc = true;
             s.c = {e.Coord[1], e.Coord[2]};
             s.r = std::fabs(e.Coord[4]);
-            const double a0 = e.Coord[5] * kPi / 180, a1 = e.Coord[6] * kPi / 180;
+            // Angles past a turn are the same arc; reduced, they keep every sum small.
+            const double a0 = std::fmod(e.Coord[5], 360.0) * kPi / 180;
+            const double a1 = std::fmod(e.Coord[6], 360.0) * kPi / 180;
             s.a0 = e.Etype == 4 ? 0 : a0;
             s.a1 = e.Etype == 4 ? 2 * kPi : a1;
             if (!(s.r > 0))
