@@ -15,7 +15,10 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
+#include "pattern/TrueLengthTable.h"
+#include "pattern/SegmentedElbow.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
 #include "view3d/Model3D.h"
@@ -29,12 +32,12 @@ constexpr int kSnapWindowSize = 410;
 
 } // namespace
 
-void StartUp(Workspace& ws)
+void StartUp(Workspace& ws, const std::string& fileToOpen)
 {
-    StartUp(ws, SystemEnvironment());
+    StartUp(ws, SystemEnvironment(), fileToOpen);
 }
 
-void StartUp(Workspace& ws, const AppEnvironment& env)
+void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileToOpen)
 {
     // The named mutex of the original only marked the program as running; nothing tests it,
     // so there is nothing to create here.
@@ -53,7 +56,18 @@ void StartUp(Workspace& ws, const AppEnvironment& env)
     ws.State.ViewScale = 1.0f;
     ws.State.Updating = 0;
 
-    ReadSettings(ws);
+    ReadSettings(ws, fileToOpen.empty());
+    if (fileToOpen.empty())
+        return;
+    // The loader passes over a missing file in silence (the last file may have been deleted);
+    // a file the user named is worth a word.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fileToOpen, ec)) {
+        ws.ui.ShowMessageBox("Can't Load File", fileToOpen + " does not exist or is not a file.",
+                             mtWarningOk);
+        return;
+    }
+    LoadDefinition(ws, fileToOpen);
 }
 
 void CloseMainWindow(Workspace& ws)
@@ -81,40 +95,64 @@ void MenuSaveFlatPatternCad(Workspace& ws)
     // The export converts the drawing to the file's unit in place; recalculating brings it
     // back to inches. The report of the saved file survives the recalculation.
     const std::string report = ws.Form.StatusLabel.text;
-    const bool info = ws.Form.StatusIsInfo;
+    const bool info = ws.Form.StatusLabel.information;
     Calculate(ws);
     if (info && ws.Form.StatusLabel.text.empty())
-        SetStatusInfo(ws, report);
+        SetInfoStatus(ws, report);
 }
 
 void MenuDimensionFile(Workspace& ws)
 {
     ClearStatus(ws);
     if (IsSquareTab(ws)) {
-        SetStatus(ws, "Dimension File only on Cones");
+        // A developed square-to-round gets its table of true lengths; before that there is
+        // nothing to list.
+        if (ws.Model3D.TrueLengths.empty() || ws.CadDraw1.Count() == 0) {
+            SetStatus(ws, "Dimension File only on Cones");
+            return;
+        }
+        const auto name = ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false,
+                                                DefaultOutputPath(ws, ""));
+        if (name.empty())
+            return;
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = name;
+        {
+            const MeanSurface mean(ws, false);
+            WriteSquareToRoundTable(ws);
+        }
+        ws.State.DimensionFileRequested = false;
+        ws.State.DimensionFilePath.clear();
+        Calculate(ws);
         return;
     }
     const auto name =
         ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false, DefaultOutputPath(ws, ""));
     if (name.empty())
         return;
+    if (IsPipeTab(ws)) {
+        WriteElbowDimensionFile(ws, name);
+        return;
+    }
     const bool cylinder = ws.Solution.IsCylinder != 0;
     if (!cylinder || IsModified(ws)) {
         ws.State.CircleDivisions = 40;
         ws.State.DimensionFileRequested = true;
         ws.State.DimensionFilePath = name;
+        const MeanSurface mean(ws, false); // list the blank the calculation developed
         if (!cylinder)
             DevelopModifiedCone(ws);
         else
             DevelopModifiedCylinder(ws);
+        // The typed part comes back here, before the recalculation below.
     }
     ws.State.DimensionFileRequested = false;
     ws.State.DimensionFilePath.clear();
     const std::string report = ws.Form.StatusLabel.text;
-    const bool info = ws.Form.StatusIsInfo;
+    const bool info = ws.Form.StatusLabel.information;
     Calculate(ws);
     if (info && ws.Form.StatusLabel.text.empty())
-        SetStatusInfo(ws, report);
+        SetInfoStatus(ws, report);
 }
 
 SettingsBefore MenuSettingsBegin(Workspace& ws)
@@ -128,7 +166,9 @@ void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool old
     if (ws.Form.UnitsComboBox.index == oldUnits && ShowSeam(ws) == oldShowSeam &&
         ShowBends(ws) == oldShowBends)
         return;
-    if (IsSquareTab(ws))
+    if (IsPipeTab(ws))
+        Calculate(ws);
+    else if (IsSquareTab(ws))
         CalculateSquare(ws);
     else
         CalculateCone(ws);

@@ -51,6 +51,12 @@ void FormBinding::Show()
                 p.setColor(QPalette::Text, ToQColor((*e)->color));
                 le->setPalette(p);
                 le->setReadOnly((*e)->readOnly);
+                // A refused entry stays as typed, selected and focused for correction.
+                if ((*e)->selectAll) {
+                    (*e)->selectAll = false;
+                    le->setFocus();
+                    le->selectAll();
+                }
             }
             w->setHidden(!(*e)->visible);
         } else if (auto** s = std::get_if<SpinBox*>(&c.control)) {
@@ -66,9 +72,8 @@ void FormBinding::Show()
         } else if (auto** l = std::get_if<Label*>(&c.control)) {
             if (auto* ql = qobject_cast<QLabel*>(w)) {
                 ql->setText(QString::fromStdString((*l)->text));
-                // Red is for problems; a report such as "Saved cone.dxf" keeps the normal colour.
                 if (*l == &FWs.Form.StatusLabel)
-                    ql->setStyleSheet(FWs.Form.StatusIsInfo ? QString() : QStringLiteral("color: red;"));
+                    ql->setStyleSheet((*l)->information ? "" : "color: red;");
             }
             w->setHidden(!(*l)->visible);
         } else if (auto** b = std::get_if<Band*>(&c.control)) {
@@ -107,7 +112,7 @@ void FormBinding::Wire(std::function<void(Edit&)> onEditFinished,
             if (auto* le = qobject_cast<QLineEdit*>(w)) {
                 Edit* edit = *e;
                 QObject::connect(le, &QLineEdit::textEdited, le,
-                                 [edit](const QString& t) { edit->text = t.toStdString(); });
+                                 [edit](const QString& t) { edit->SetTyped(t.toStdString()); });
                 QObject::connect(le, &QLineEdit::editingFinished, le,
                                  [edit, onEditFinished, le] {
                                      if (!le->isReadOnly())

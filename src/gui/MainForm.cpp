@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTimer>
@@ -41,9 +42,9 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::StartUp()
+void TMainForm::StartUp(const QString& fileToOpen)
 {
-    frustik::StartUp(FWs);
+    frustik::StartUp(FWs, QFile::encodeName(fileToOpen).toStdString());
     InstallHelpDocument(QString::fromStdString(FWs.State.DataFolder),
                         QCoreApplication::applicationDirPath());
     ShowForm();
@@ -76,6 +77,9 @@ void TMainForm::WireEvents()
                 Run([](Workspace& w) { MenuCalculate(w); });
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
+            else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
+                     name == "Material" || name == "PipePart")
+                Run([](Workspace& w) { MenuCalculate(w); });
         });
 }
 

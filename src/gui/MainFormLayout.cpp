@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "CadView.h"
+#include "PlateWidgets.h"
 
 namespace frustik {
 
@@ -129,6 +130,10 @@ QWidget* TMainForm::BuildConeTab()
     AddField(mods, group, "BottomEllipseWidth", "Bot Ellipse Short Axis:", Unit::Length);
     gv->addLayout(mods);
     iv->addWidget(group);
+    // Below the modifiers, so the keyboard reaches the dimensions and modifiers first.
+    auto* plate = new QFormLayout;
+    AddPlateRows(plate, inner, "ConeThickness", "ConeThicknessRef");
+    iv->addLayout(plate);
     iv->addStretch();
     v->addWidget(Scrolled(inner), 1);
     return page;
@@ -154,6 +159,7 @@ QWidget* TMainForm::BuildSquareTab()
     AddField(f, inner, "SquareTopXShift", "Top X Shift:", Unit::Length);
     AddField(f, inner, "SquareTopYShift", "Top Y Shift:", Unit::Length);
     AddField(f, inner, "SquareTopAngle", "Top Angle:", Unit::Degrees);
+    AddPlateRows(f, inner, "SquareThickness", "SquareThicknessRef");
 
     auto* bends = new QHBoxLayout;
     auto* down = new QToolButton(inner);
@@ -238,6 +244,8 @@ QWidget* TMainForm::BuildFlatShapeTab()
     grid->setColumnStretch(col, 1);
     dv->addLayout(grid);
     v->addWidget(dims);
+    v->addWidget(BuildPlateBand(page));
+    v->addWidget(BuildElbowBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);
@@ -339,6 +347,7 @@ void TMainForm::BuildLayout()
     left->setObjectName("TabControl2");
     left->addTab(BuildConeTab(), "Cone");
     left->addTab(BuildSquareTab(), "Square");
+    left->addTab(BuildPipeTab(), "Pipe");
     left->setMinimumWidth(340);
     connect(left, &QTabWidget::tabBarClicked, this, [this](int index) {
         // Clicking the "Cone" tab recalculates as the Calculate command does.

@@ -3,13 +3,19 @@
 #include "model/Driver.h"
 
 #include "cad/CadDrawFMXMain.h"
+#include "model/EndTilts.h"
 #include "model/Input.h"
+#include "model/Plate.h"
+#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "pattern/BlankArea.h"
 #include "pattern/Developers.h"
+#include "pattern/ModifiedDevelopers.h"
+#include "pattern/PatternAccuracy.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -30,7 +36,7 @@ bool StartCalculation(Workspace& ws, int& code)
         return false;
     }
     ClearResultLabels(ws);
-    if (!ReadInputs(ws)) {
+    if (!ReadInputs(ws) || !ReadPlateInputs(ws)) {
         ShowResultPanels(ws);
         code = 3;
         return false;
@@ -53,35 +59,75 @@ bool EnoughConeDimensions(const ConeDefinition& c)
     return count >= 3;
 }
 
+void KeepAccuracy(Workspace& ws, const PatternAccuracy& a, int divisions)
+{
+    ws.Plate.HasAccuracy = true;
+    ws.Plate.ChordError = a.chord;
+    ws.Plate.ClosureError = a.closure;
+    ws.Plate.Divisions = divisions;
+}
+
+// A refused part has no pattern: its panel must not show the sizes of one.
+bool RefuseEndTilts(Workspace& ws)
+{
+    if (EndTiltsFitPart(ws))
+        return false;
+    ConeSolution& s = ws.Solution;
+    s.AngleA = s.LargeRadius = s.SmallRadius = 0;
+    s.WidthX = s.HeightY = s.WidthXWithOverlap = s.HeightYWithOverlap = 0;
+    return true;
+}
+
 void DevelopCone(Workspace& ws, bool modified)
 {
     if (!SolveConeDimensions(ws))
         return;
+    ws.State.ConeDimensionsSolved = true;
+    // From here to the end of the development the part is its mean surface.
+    MeanSurface mean(ws, true);
+    if (!mean.Ok())
+        return;
+    PlateState& plate = ws.Plate;
     if (ws.Solution.IsCylinder) {
         if (!SolveCylinder(ws))
             return;
         if (!modified) {
             BuildConeModel(ws, 0);
             DevelopCylinder(ws);
+            plate.BlankArea = CylinderBlankArea(ws);
             return;
         }
-        // Taken after SolveCylinder has zeroed TopShift: a shift alone leaves a plain
-        // cylinder that needs no modified pattern.
+        if (RefuseEndTilts(ws))
+            return;
+        // A top shift alone makes an oblique cylinder, developed like a tilted one.
         const ConeModifierSet mods = ConeModifiers(ws);
         ws.Cone.SeamAngle = static_cast<float>(ws.Form.SeamSpinBox.value);
         BuildModifiedCylinderModel(ws, 0);
-        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle))
+        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
             DevelopModifiedCylinder(ws);
+            plate.BlankArea = ModifiedCylinderBlankArea(ws);
+            KeepAccuracy(ws, ModifiedCylinderAccuracy(ws, ws.State.CircleDivisions),
+                         ws.State.CircleDivisions);
+        }
         return;
     }
     if (!SolveRegularCone(ws))
         return;
+    if (modified && RefuseEndTilts(ws))
+        return;
     BuildConeModel(ws, 0);
     if (modified) {
         DevelopModifiedCone(ws);
+        plate.BlankArea = ModifiedConeBlankArea(ws);
+        const int n = ModifiedConePointCount(ws);
+        KeepAccuracy(ws, ModifiedConeAccuracy(ws, n), n);
     } else {
         DevelopRegularCone(ws);
-        NestOnSheet(ws);
+        plate.BlankArea = RegularConeBlankArea(ws);
+        const int pieces = NestOnSheet(ws);
+        const double sheet = static_cast<double>(ws.Cone.SheetWidth) * ws.Cone.SheetHeight;
+        if (pieces > 0 && sheet > 0)
+            plate.SheetUse = 100.0 * pieces * plate.BlankArea / sheet;
     }
 }
 
@@ -93,7 +139,10 @@ int CalculateSquareOnce(Workspace& ws);
 int Calculate(Workspace& ws)
 {
     int code = 0;
-    if (IsSquareTab(ws)) {
+    if (IsPipeTab(ws)) {
+        HideResultPanels(ws);
+        code = CalculatePipePart(ws);
+    } else if (IsSquareTab(ws)) {
         HideResultPanels(ws);
         code = CalculateSquare(ws);
     } else {
@@ -110,6 +159,7 @@ int Calculate(Workspace& ws)
 int CalculateConeOnce(Workspace& ws)
 {
     int code = 0;
+    ws.State.ConeDimensionsSolved = false;
     if (!StartCalculation(ws, code))
         return code;
     ws.State.CircleDivisions = 40;
@@ -120,6 +170,7 @@ int CalculateConeOnce(Workspace& ws)
     if (!EnoughConeDimensions(ws.Cone))
         return 1;
     DevelopCone(ws, IsModified(ws));
+    FinishPlateResults(ws);
     ShowResultPanels(ws);
     FillInSolvedFields(ws);
     return 0;
@@ -128,6 +179,7 @@ int CalculateConeOnce(Workspace& ws)
 int CalculateSquareOnce(Workspace& ws)
 {
     int code = 0;
+    ws.State.ConeDimensionsSolved = false;
     if (!StartCalculation(ws, code))
         return code;
     ws.State.CircleDivisions = 4 * ws.Cone.BendsPerCorner;
@@ -138,8 +190,22 @@ int CalculateSquareOnce(Workspace& ws)
         SetStatus(ws, "Not Enough Dimensions");
         return 1;
     }
-    BuildSquareModel(ws, 0);
-    code = DevelopSquareToRound(ws);
+    {
+        MeanSurface mean(ws, true);
+        if (!mean.Ok()) {
+            ShowPlateResults(ws);
+            return 3;
+        }
+        BuildSquareModel(ws, 0);
+        SquarePatternTrace trace;
+        code = DevelopSquareToRound(ws, &trace);
+        if (code == 0) {
+            ws.Plate.BlankArea = SquareToRoundBlankArea(trace);
+            KeepAccuracy(ws, SquareToRoundAccuracy(ws, trace), 4 * ws.Cone.BendsPerCorner);
+        }
+        FinishPlateResults(ws);
+        ShowPlateResults(ws);
+    }
     FillInSolvedFields(ws);
     return code;
 }
@@ -157,20 +223,27 @@ void ClearViews(Workspace& ws)
 
 void FillInSolvedFields(Workspace& ws)
 {
+    // Nothing solved (a Square-tab part, an error before solving): every field stays as the
+    // user left it, an empty one empty.
+    if (!ws.State.ConeDimensionsSolved)
+        return;
     const ConeDefinition& c = ws.Cone;
     const ConeSolution& s = ws.Solution;
     FormState& f = ws.Form;
     ws.State.Updating = 1;
-    if (!s.TopDiameterGiven)
-        f.ConeTopDiameter.text = FormatNumber(ws, FromInches(ws, c.TopDiameter));
-    if (!s.BottomDiameterGiven)
-        f.ConeBottomDiameter.text = FormatNumber(ws, FromInches(ws, c.BottomDiameter));
-    if (!s.HeightGiven)
-        f.ConeHeight.text = FormatNumber(ws, FromInches(ws, c.Height));
-    if (!s.SideAngleGiven)
-        f.SideAngle.text = FormatNumber(ws, c.SideAngle);
-    if (!s.SideLengthGiven)
-        f.SideLength.text = FormatNumber(ws, FromInches(ws, c.SideLength));
+    // Only a field the user left empty (or that shows an earlier solution) receives the
+    // solved value, marked as solved so that no later calculation reads it back as typed.
+    auto show = [&ws](Edit& field, bool given, double value) {
+        if (given || field.HoldsTypedText())
+            return;
+        field.text = FormatNumber(ws, value);
+        field.solvedText = field.text;
+    };
+    show(f.ConeTopDiameter, s.TopDiameterGiven, FromInches(ws, c.TopDiameter));
+    show(f.ConeBottomDiameter, s.BottomDiameterGiven, FromInches(ws, c.BottomDiameter));
+    show(f.ConeHeight, s.HeightGiven, FromInches(ws, c.Height));
+    show(f.SideAngle, s.SideAngleGiven, c.SideAngle);
+    show(f.SideLength, s.SideLengthGiven, FromInches(ws, c.SideLength));
     ws.State.Updating = 0;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,23 @@ struct Edit {
     bool visible = true;
     bool readOnly = false;
     int tag = 0; // the change handler dispatches on it
+    // The text the solver last wrote into the field (a solved dimension, shown in blue).
+    // While the field still shows it, the field is an output: calculations do not read it
+    // back as if the user had typed it. Typing into the field makes it an input again.
+    std::optional<std::string> solvedText;
+    // The field was refused by the reader: its text stays as typed and is selected so the
+    // user can correct it.
+    bool selectAll = false;
+
+    bool ShowsSolvedValue() const { return solvedText && *solvedText == text; }
+    // Text the user typed (or loaded): not empty and not a solved value on display.
+    bool HoldsTypedText() const;
+    // The user's own typing: the field stops being an output.
+    void SetTyped(std::string t)
+    {
+        text = std::move(t);
+        solvedText.reset();
+    }
 };
 
 struct SpinBox {
@@ -39,6 +57,9 @@ struct CheckBox {
 struct Label {
     std::string text;
     bool visible = true;
+    // The status line shows problems in red and information, such as what was saved, in the
+    // ordinary text colour.
+    bool information = false;
 };
 
 struct Band {
@@ -63,7 +84,7 @@ struct FormState {
     int Height = 800;
     std::string FocusedControl = "ConeTopDiameter";
     TabControl TabControl1; // right-hand views: 0 Solid, 1 Flat Shape, 2 Sheet
-    TabControl TabControl2; // input tabs: 0 Cone, 1 Square
+    TabControl TabControl2; // input tabs: 0 Cone, 1 Square, 2 Pipe
 
     // Cone tab
     Edit ConeTopDiameter, ConeBottomDiameter, ConeHeight, SideAngle, SideLength;
@@ -75,9 +96,19 @@ struct FormState {
     // Square tab
     Edit SquareWidth, SquareLength, SquareHeight, SquareTopDiameter;
     Edit SquareTopXShift, SquareTopYShift, SquareTopAngle;
-    Edit BendsEdit{"4", claBlack, true, true, 0};
+    Edit BendsEdit{"4", claBlack, true, true, 0, {}, false};
     CheckBox HalfPatternCheckBox;
     Label SquareHint{"Requires Top Dia. Width, Height"};
+
+    // Pipe tab: PipePart chooses the part (0 segmented elbow)
+    ComboBox PipePart;
+    Edit ElbowDiameter, ElbowRadius, ElbowAngle, ElbowPieces, ElbowTangent, ElbowSeam;
+    Label ElbowHint{"Requires Diameter, Bend Radius, Bend Angle and Pieces"};
+    // Elbow result band
+    Band ElbowDataDisplay;
+    Label GoreAngle{"---"}, ThroatLength{"---"}, HeelLength{"---"};
+    Label EndThroatLength{"---"}, EndHeelLength{"---"};
+    Label OrdinateTable;
 
     // Flat Shape result bands
     Band RegularDataDisplay, BendDisplay, SeamDisplay;
@@ -101,19 +132,36 @@ struct FormState {
     Edit TopCutWidthEdit, BottomCutWidthEdit, TopArcLengthEdit, BottomArcLengthEdit;
     Label SheetLabel{"---"};
 
-    // Status bar. Problems show in red; a plain report (a file was saved) sets StatusIsInfo
-    // and shows in the window's normal text colour.
+    // Status bar
     Label StatusLabel;
-    bool StatusIsInfo = false;
 
     // Unit label shown beside every length input ("in", "cm" or "mm").
     Label UnitLabel{"in"};
 
+    // Real plate: thickness and its reference on both input tabs, the material, and the
+    // results they give (mean sizes, blank area and weight, sheet use).
+    Edit ConeThickness, SquareThickness, Density;
+    ComboBox ConeThicknessRef, SquareThicknessRef, Material;
+    // Hidden until a calculation has a value for them.
+    Label MeanTopDiameter{"", false}, MeanBottomDiameter{"", false};
+    Label MeanWidth{"", false}, MeanLength{"", false};
+    Label MeanTopDiameterCaption{"Mean Top Diameter:", false};
+    Label MeanBottomDiameterCaption{"Mean Bottom Diameter:", false};
+    Label MeanWidthCaption{"Mean Width:", false}, MeanLengthCaption{"Mean Length:", false};
+    Label BlankArea{"", false}, BlankWeight{"", false}, SheetUse{"", false};
+    Label BlankAreaCaption{"Blank Area:", false}, BlankWeightCaption{"Blank Weight:", false};
+    Label SheetUseCaption{"Sheet Use:", false};
+    Label ChordError{"", false}, ChordErrorCaption{"Chord Error:", false};
+
     // Settings dialog
     ComboBox UnitsComboBox;
+    Edit ChordTolerance; // in the unit setting's unit; empty = the classic division counts
     ComboBox PDFCombo;
     CheckBox LineThin, LineMedium, LineThick;
     CheckBox LoadLastFileCheckBox, BendLinesCheckBox, SeamLineCheckBox, SideCutsCheckBox;
+    // The aids of the 1:1 printout (setting PDFPrintAids, one bit each).
+    CheckBox PrintAidScaleCheckBox, PrintAidMarksCheckBox, PrintAidMapCheckBox,
+        PrintAidLineStylesCheckBox;
 
     using ControlPtr =
         std::variant<Edit*, SpinBox*, CheckBox*, Label*, Band*, ComboBox*, TabControl*>;

@@ -71,7 +71,14 @@ struct ConeSolution {
     float BottomCutAngle = 0;
 };
 
-enum class PartKind { RegularCone, Cylinder, ModifiedCone, ModifiedCylinder, SquareToRound };
+enum class PartKind {
+    RegularCone,
+    Cylinder,
+    ModifiedCone,
+    ModifiedCylinder,
+    SquareToRound,
+    SegmentedElbow,
+};
 
 // Bit values of the modifier set; 1 is unused.
 enum ConeModifier : uint8_t {
@@ -98,6 +105,9 @@ struct AppState {
     char DecimalSeparator = '.';
     // DXF style of the CAD saves, remembered in the settings: 0 classic, 1 for cutting.
     int DxfStyle = 0;
+    // Set while a cone calculation has solved the part's dimensions; the fill-in step writes
+    // solved values only then.
+    bool ConeDimensionsSolved = false;
     // Set by the Dimension File command while a developer writes the coordinate listing.
     bool DimensionFileRequested = false;
     std::string DimensionFilePath;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "app/SettingsUnit.h"
 #include "model/Input.h"
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -113,6 +115,22 @@ void SquareToRoundPanel(Workspace& ws)
     ws.Form.WidthX.text = Length(ws, ws.Solution.WidthX);
 }
 
+// Width and height of the cut piece, tabs included. A regular cone keeps the sector without
+// its tabs in WidthX and HeightY apart from the height's lower corner, so the two sizes would
+// otherwise mix; a cylinder's tabs add to its width only. The other developers measure the
+// drawn pattern, tabs included.
+std::pair<float, float> CutBox(const Workspace& ws)
+{
+    const ConeSolution& s = ws.Solution;
+    if (ws.Cone.HalfOverlap > 0 && !IsSquareTab(ws)) {
+        if (s.IsCylinder && !IsModified(ws))
+            return {s.WidthXWithOverlap, s.HeightY};
+        if (!s.IsCylinder && !IsModified(ws))
+            return {s.WidthXWithOverlap, s.HeightYWithOverlap};
+    }
+    return {s.WidthX, s.HeightY};
+}
+
 } // namespace
 
 void ClearResultLabels(Workspace& ws)
@@ -122,6 +140,7 @@ void ClearResultLabels(Workspace& ws)
                      &f.InnerCord, &f.OuterCord, &f.BoundingBoxLabel, &f.BendAngleLabel,
                      &f.SheetLabel})
         l->text.clear();
+    ClearPlateResults(ws);
 }
 
 void HideResultPanels(Workspace& ws)
@@ -130,13 +149,15 @@ void HideResultPanels(Workspace& ws)
     f.RegularDataDisplay.visible = false;
     f.SeamCaption.visible = false;
     f.SeamSpinBox.visible = false;
-    // Width and height with two decimals each, as the band has always shown them.
+    // The box of what is cut, overlap tabs included, in both directions; two decimals each,
+    // as the band has always shown them.
+    const auto [width, height] = CutBox(ws);
     f.BoundingBoxLabel.text = WithSeparator(
-        ws, fmt::format("{:2.2f} X {:2.2f}", FromInches(ws, ws.Solution.WidthX),
-                        FromInches(ws, ws.Solution.HeightY)));
+        ws, fmt::format("{:2.2f} X {:2.2f}", FromInches(ws, width), FromInches(ws, height)));
     f.SeamDisplay.visible = false;
     f.SideCutDisplay.visible = false;
     f.BendDisplay.visible = false;
+    f.ElbowDataDisplay.visible = false;
 }
 
 void ShowResultPanels(Workspace& ws)
@@ -144,6 +165,7 @@ void ShowResultPanels(Workspace& ws)
     FormState& f = ws.Form;
     HideResultPanels(ws);
     f.RegularDataDisplay.visible = true;
+    ShowPlateResults(ws);
     if (IsSquareTab(ws)) {
         SquareToRoundPanel(ws);
         return;

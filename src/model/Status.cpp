@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status line of the main window: problems in red, reports in the normal colour.
+// The status line of the main window: problems in red, information in the text colour.
 #include "model/Status.h"
 
 #include <filesystem>
@@ -15,20 +15,21 @@ void SetStatus(Workspace& ws, const std::string& text)
         return;
     }
     ws.Form.StatusLabel.text = text;
-    ws.Form.StatusIsInfo = false;
+    ws.Form.StatusLabel.information = false;
 }
 
-void SetStatusInfo(Workspace& ws, const std::string& text)
+void SetInfoStatus(Workspace& ws, const std::string& text)
 {
+    ws.State.SuppressNextStatus = 0;
     ws.Form.StatusLabel.text = text;
-    ws.Form.StatusIsInfo = !text.empty();
+    ws.Form.StatusLabel.information = true;
 }
 
 void ReportSaved(Workspace& ws, const std::string& path)
 {
     const std::string name = std::filesystem::path(path).filename().string();
-    if (ws.Form.StatusLabel.text.empty() || ws.Form.StatusIsInfo)
-        SetStatusInfo(ws, "Saved " + name);
+    if (ws.Form.StatusLabel.text.empty() || ws.Form.StatusLabel.information)
+        SetInfoStatus(ws, "Saved " + name);
     else
         ws.Form.StatusLabel.text += "; saved " + name;
 }
@@ -37,7 +38,7 @@ void ClearStatus(Workspace& ws)
 {
     ws.State.Updating = 0;
     ws.Form.StatusLabel.text.clear();
-    ws.Form.StatusIsInfo = false;
+    ws.Form.StatusLabel.information = false;
 }
 
 } // namespace frustik

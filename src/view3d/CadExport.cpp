@@ -12,8 +12,11 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternMarks.h"
+#include "pattern/SegmentedElbow.h"
+#include "view3d/ElbowModel.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -87,6 +90,7 @@ bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
     bool developed = true;
     ws.State.CircleDivisions = 150;
     try {
+        const MeanSurface mean(ws, false); // the file holds the blank of the calculation
         if (ws.Solution.IsCylinder) {
             const ConeModifierSet mods = ConeModifiers(ws);
             if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
@@ -196,6 +200,17 @@ void Build3DWireModel(Workspace& ws, TCadDraw& draw)
 {
     WireModel wire(ws, draw);
     const ConeDefinition& c = ws.Cone;
+    if (IsPipeTab(ws)) {
+        // Each piece with both its cuts and the generator lines between them, then the
+        // centreline through the pieces' axes.
+        const int n = ws.State.CircleDivisions;
+        const auto pieces = ElbowPieces3D(ElbowInputsOf(ws), n < 12 || n > 3600 ? 40 : n);
+        for (const ElbowPieceRims& p : pieces)
+            wire.Rims({p.top, p.bottom});
+        for (const ElbowPieceRims& p : pieces)
+            wire.Line(p.axisBottom, p.axisTop);
+        return;
+    }
     if (IsSquareTab(ws)) {
         SquareRimInputs in;
         in.bendsPerCorner = c.BendsPerCorner;
@@ -252,6 +267,14 @@ bool WireModelHasLines(const TCadDraw& draw)
 }
 
 // The flat pattern or the sheet holds a part to write.
+// Reports a written file on the status line; passes the result on.
+bool Reported(Workspace& ws, bool ok, const std::string& path)
+{
+    if (ok)
+        ReportSaved(ws, path);
+    return ok;
+}
+
 bool PatternReady(Workspace& ws, int view)
 {
     return view == 2 ? HasDrawnPart(ws, 2, 1, 2) : HasDrawnPart(ws, 1, 1, 4);
@@ -276,12 +299,25 @@ bool Save3DCad(Workspace& ws, const std::string& path)
     return true;
 }
 
+// The elbow's patterns and strip are drawn again with their finer outline for the file.
+bool SaveElbowCad(Workspace& ws, int view, const std::string& path)
+{
+    ws.State.CircleDivisions = 360;
+    const bool developed = view == 2 ? LayOutElbowStrip(ws) : DevelopSegmentedElbow(ws);
+    ws.State.CircleDivisions = 40;
+    const bool ok = developed && SavePlainFlatCad(ws, view, path);
+    RestoreDrawings(ws, false);
+    return ok;
+}
+
 bool SaveFlatCad(Workspace& ws, const std::string& path)
 {
     if (!PatternReady(ws, 1)) {
         RefuseUncalculatedPart(ws, kNotSavedTitle);
         return false;
     }
+    if (IsPipeTab(ws))
+        return Reported(ws, SaveElbowCad(ws, 1, path), path);
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
     const bool ok = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
     RestoreDrawings(ws, modified);
@@ -296,6 +332,8 @@ bool SaveSheetCad(Workspace& ws, const std::string& path)
         RefuseUncalculatedPart(ws, kNotSavedTitle);
         return false;
     }
+    if (IsPipeTab(ws))
+        return Reported(ws, SaveElbowCad(ws, 2, path), path);
     const bool ok = SavePlainFlatCad(ws, 2, path);
     RestoreDrawings(ws, false);
     if (ok)
@@ -324,7 +362,7 @@ void MenuSaveFlatCADClick(Workspace& ws)
         RefuseUncalculatedPart(ws, kNotSavedTitle);
         return;
     }
-    const bool modified = !IsSquareTab(ws) && IsModified(ws);
+    const bool modified = !IsSquareTab(ws) && !IsPipeTab(ws) && IsModified(ws);
     const std::string path = modified ? AskPatternCadFile(ws, "Save Flat CAD", "2D Cad")
                                       : AskPatternCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())

@@ -9,6 +9,7 @@
 
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "view3d/ElbowModel.h"
 
 namespace frustik {
 
@@ -195,14 +196,17 @@ RimPair ConeModelRims(const ConeRimInputs& in)
     if (in.bottomAngle != 0 || in.bottomEllipseWidth != 0) {
         const TPlane3D plane = TiltedPlane({0, 0, 0}, in.bottomAngle);
         for (auto& p : r.bottom)
-            p = RimPlaneProject(p, parallel ? TPoint3D{0, in.H, 0} : Sub(p, *apex), plane);
+            p = RimPlaneProject(p, parallel ? TPoint3D{-in.sx, in.H, 0} : Sub(p, *apex), plane);
     }
     return r;
 }
 
 RimPair ModifiedCylinderModelRims(const ConeRimInputs& in)
 {
-    RimPair r{RimCircle(in.n, in.d / 2, 0), RimCircle(in.n, in.D / 2, 0)};
+    // The generators run from each bottom point up to the top centre's shift: upright for a
+    // plain cylinder, slanted for an oblique one (a top shift).
+    const TPoint3D generator{in.sx, -in.H, 0};
+    RimPair r{RimCircle(in.n, in.d / 2, in.sx), RimCircle(in.n, in.D / 2, 0)};
     if (in.topEllipseWidth != 0)
         ShapeEllipse(r.top, in.sx, in.d / 2, in.topEllipseWidth);
     if (in.bottomEllipseWidth != 0)
@@ -212,12 +216,12 @@ RimPair ModifiedCylinderModelRims(const ConeRimInputs& in)
     } else {
         const TPlane3D plane = TiltedPlane({in.sx, -in.H, 0}, in.topAngle);
         for (size_t i = 0; i < r.top.size(); ++i)
-            r.top[i] = RimPlaneProject(r.bottom[i], {0, in.H, 0}, plane);
+            r.top[i] = RimPlaneProject(r.bottom[i], generator, plane);
     }
     if (in.bottomAngle != 0 || in.bottomEllipseWidth != 0) {
         const TPlane3D plane = TiltedPlane({0, 0, 0}, in.bottomAngle);
         for (auto& p : r.bottom)
-            p = RimPlaneProject(p, {0, in.H, 0}, plane);
+            p = RimPlaneProject(p, generator, plane);
     }
     return r;
 }
@@ -293,8 +297,10 @@ float ComputeViewScale(float H, float d, float D)
         const float m = std::max(H, D);
         if (m > 50)
             return 50 / m;
+        // A part so small that the factor would overflow is shown unscaled rather than as
+        // points at infinity.
         if (m < 2 && m > 0)
-            return 2 / m;
+            return std::isfinite(2 / m) ? 2 / m : 1;
     }
     return 1;
 }
@@ -398,6 +404,10 @@ void BuildSquareModel(Workspace& ws, int /*flag*/)
 
 void SetView(Workspace& ws, int viewKind)
 {
+    if (IsPipeTab(ws)) {
+        SetElbowView(ws, viewKind);
+        return;
+    }
     PartModel3D& m = ws.Model3D;
     const float H = GetHeight(ws);
     const float D = GetBottomDiameter(ws);
@@ -427,6 +437,8 @@ void SetView(Workspace& ws, int viewKind)
 void SizeGridPlanes(Workspace& ws)
 {
     PartModel3D& m = ws.Model3D;
+    if (IsPipeTab(ws))
+        return; // no end planes to show
     const float scale = ws.State.ViewScale;
     const float D = GetBottomDiameter(ws) * scale;
     m.TopPlane.spacing = m.BottomPlane.spacing = D / 10;
@@ -442,6 +454,8 @@ void ClearModel3D(Workspace& ws)
     m.TopRim.clear();
     m.BottomRim.clear();
     m.TrueLengths.clear();
+    m.Pieces.clear();
+    m.PieceLines.clear();
     m.TopPlane.visible = m.BottomPlane.visible = false;
 }
 
@@ -480,8 +494,9 @@ std::vector<ColouredLine3D> FrameLines(const Workspace& ws)
             closedPath(m.BottomRim, kBottomRim);
     }
 
+    lines.insert(lines.end(), m.PieceLines.begin(), m.PieceLines.end());
     const size_t n = m.TopRim.size();
-    if (square || n == 0 || m.BottomRim.size() != n)
+    if (square || IsPipeTab(ws) || n == 0 || m.BottomRim.size() != n)
         return lines;
     const auto wrap = [n](long long k) {
         const long long nn = static_cast<long long>(n);

@@ -40,7 +40,7 @@ TEST(Settings, FirstStartUsesDefaultsAndCloseWritesTheFile)
     EXPECT_EQ(ReadFileBytes(folder + "Frustik.ini"),
               "[Frustik]\r\nUnits=0\r\nPDFSize=0\r\nConeFile=" + folder +
                   "untitled.cone\r\nLoadLastFile=0\r\nShowBends=0\r\nShowSeam=0\r\nShowSideCut=0\r\n"
-                  "PDFLineThickness=1\r\nDxfStyle=0\r\n");
+                  "PDFLineThickness=1\r\nPDFPrintAids=15\r\nDxfStyle=0\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "untitled.cone")); // no cone dimension typed
 }
 
@@ -50,16 +50,22 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         const char* file;
         int units, pdf, thickness;
         bool bends, seam, sideCut;
+        int aids = 15;
         int dxfStyle = 0;
     } rows[] = {
         {"Units=2\nPDFSize=5\nPDFLineThickness=0\nShowBends=1\n", 2, 5, 0, true, false, false},
         {"PDFLineThickness=2\nShowSeam=1\nShowSideCut=5\n", 0, 0, 2, false, true, true},
         {"PDFLineThickness=7\n", 0, 0, 1, false, false, false},
         {"PDFLineThickness=thin\nShowSeam=yes\n", 0, 0, 1, false, false, false},
-        {"Units=9\nPDFSize=14\n", 0, 0, 1, false, false, false},
+        {"Units=9\nPDFSize=15\n", 0, 0, 1, false, false, false},
         {"Units=-1\nPDFSize=-1\n", 0, 0, 1, false, false, false},
-        {"DxfStyle=1\n", 0, 0, 1, false, false, false, 1},
-        {"DxfStyle=2\n", 0, 0, 1, false, false, false, 0}, // no such style: classic
+        // "Fit pattern", added after the fixed sizes; the print aids one bit each.
+        {"PDFSize=14\nPDFPrintAids=5\n", 0, 14, 1, false, false, false, 5},
+        {"PDFPrintAids=0\n", 0, 0, 1, false, false, false, 0},
+        {"PDFPrintAids=16\n", 0, 0, 1, false, false, false, 15},
+        {"PDFPrintAids=-1\n", 0, 0, 1, false, false, false, 15},
+        {"DxfStyle=1\n", 0, 0, 1, false, false, false, 15, 1},
+        {"DxfStyle=2\n", 0, 0, 1, false, false, false, 15, 0}, // no such style: classic
     };
     for (const auto& r : rows) {
         AppFixture f;
@@ -75,6 +81,7 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         EXPECT_EQ(f.ws.Form.SeamDisplay.visible, r.seam) << r.file;
         EXPECT_EQ(ShowSideCut(f.ws), r.sideCut) << r.file;
         EXPECT_EQ(f.ws.Form.SideCutDisplay.visible, r.sideCut) << r.file;
+        EXPECT_EQ(PdfPrintAids(f.ws), r.aids) << r.file;
         EXPECT_EQ(f.ws.State.DxfStyle, r.dxfStyle) << r.file;
     }
 }
@@ -104,6 +111,47 @@ TEST(Settings, MissingLastFileLoadsNothing)
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
+// "frustik FILE.cone": the named file is loaded instead of the last one, and a name that
+// leads nowhere is reported rather than passed over.
+TEST(Settings, FileNamedAtStartUpTakesTheLastFilesPlace)
+{
+    const struct {
+        const char* given;   // file name in the data folder, "" for none
+        const char* topDiameter;
+        const char* messageTitle;
+    } rows[] = {
+        {"", "4", nullptr},
+        {"given.cone", "7", nullptr},
+        {"missing.cone", "", "Can't Load File"},
+        {"notes.txt", "", "Can't Load File"},
+        {".", "", "Can't Load File"},
+    };
+    for (const auto& r : rows) {
+        TempDir home;
+        AppEnvironment env;
+        env.XdgDataHome = home.Path().string();
+        const std::string folder = env.XdgDataHome + "/Ostrel/Frustik/";
+        std::filesystem::create_directories(folder);
+        WriteText(folder + "last.cone", "[VELDRA]\r\nTopDiameter=4\r\n");
+        WriteText(folder + "given.cone", "[VELDRA]\r\nTopDiameter=7\r\n");
+        WriteText(folder + "notes.txt", "TopDiameter=9\n");
+        WriteText(folder + "Frustik.ini", "[Frustik]\nConeFile=last.cone\nLoadLastFile=1\n");
+
+        ScriptedUi ui;
+        Workspace ws(ui);
+        StartUp(ws, env, *r.given ? folder + r.given : std::string());
+        EXPECT_EQ(ws.Form.ConeTopDiameter.text, r.topDiameter) << r.given;
+        if (r.messageTitle) {
+            ASSERT_EQ(ui.messages.size(), 1u) << r.given;
+            EXPECT_EQ(ui.messages[0].title, r.messageTitle);
+            EXPECT_NE(ui.messages[0].body.find(folder + r.given), std::string::npos);
+            EXPECT_EQ(ws.State.CurrentConeFile, "") << r.given;
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << r.given;
+        }
+    }
+}
+
 TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
 {
     AppFixture f;
@@ -114,7 +162,7 @@ TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
     ASSERT_TRUE(WriteSettings(f.ws));
     const auto text = ReadFileBytes(f.InData("Frustik.ini"));
     EXPECT_EQ(text.rfind("[Frustik]\nWindowX=40\nUnits=2\nPDFSize=0\n", 0), 0u) << text;
-    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\nDxfStyle=0\n[Recent]\nA=b\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\nPDFPrintAids=15\nDxfStyle=0\n[Recent]\nA=b\n"), std::string::npos) << text;
     EXPECT_TRUE(f.ws.Form.SideCutDisplay.visible);
 
     AppFixture broken;
@@ -162,6 +210,31 @@ TEST(DataFolder, UnusableFolderFallsBackToTempAndSaysSo)
     EXPECT_EQ(ws.State.DecimalSeparator, ',');
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Data Folder");
+}
+
+} // namespace
+} // namespace frustik
+
+namespace frustik {
+namespace {
+
+// The chord tolerance is kept once set, and a cleared one is written back empty.
+TEST(Settings, ChordToleranceIsKeptOnceSet)
+{
+    test::AppFixture a;
+    a.ws.Form.ChordTolerance.text = "0.05";
+    ASSERT_TRUE(WriteSettings(a.ws));
+    const std::string path = SettingsFilePath(a.ws);
+    EXPECT_NE(test::ReadFileBytes(path).find("\r\nChordTolerance=0.05\r\n"), std::string::npos);
+
+    ScriptedUi ui;
+    Workspace b(ui);
+    b.State.DataFolder = a.ws.State.DataFolder;
+    ReadSettings(b, false);
+    EXPECT_EQ(b.Form.ChordTolerance.text, "0.05");
+    b.Form.ChordTolerance.text.clear();
+    ASSERT_TRUE(WriteSettings(b));
+    EXPECT_NE(test::ReadFileBytes(path).find("\r\nChordTolerance=\r\n"), std::string::npos);
 }
 
 } // namespace

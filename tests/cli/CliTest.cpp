@@ -1,7 +1,9 @@
 // frustik-cli as a script would use it: exit status, stdout, stderr and written files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +35,8 @@ TEST(Cli, UsageErrorsExitWithTwo)
         {"--set", "ConeHeight"},
         {"--setting", "Units=7"},
         {"--setting", "Colour=1"},
+        {"--setting", "PDFSize=15"},
+        {"--setting", "PDFPrintAids=16"},
         {"--set", "NumSegments=13"},
         {"--bogus"},
         {(dir / "missing.cone").string()},
@@ -64,15 +68,64 @@ TEST(Cli, HelpDescribesEveryOption)
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 
-TEST(Cli, JsonHasEveryTopLevelKey)
+// --list-names is the one list the manual page check and the shell completion read: every
+// The plate controls take --set like every other; the JSON and the panel carry the result.
+TEST(Cli, PlateControlsAndResults)
 {
     TempDir dir;
-    const auto r = RunCli({"--json"}, dir);
-    ASSERT_LE(r.status, 1) << r.err;
+    const std::vector<std::string> part = {
+        "--setting", "Units=2", "--set", "ConeTopDiameter=500", "--set", "ConeBottomDiameter=500",
+        "--set", "ConeHeight=300", "--set", "ConeThickness=2*5", "--set", "ConeThicknessRef=0",
+        "--set", "Material=6", "--set", "Density=8"};
+    auto args = part;
+    args.push_back("--json");
+    const auto r = RunCli(args, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
-    for (const char* key : {"code", "kind", "units", "status", "messages", "fields", "labels", "model"})
-        EXPECT_TRUE(j.contains(key)) << key;
-    EXPECT_EQ(j["model"]["ConeDefinition"].size(), 27u);
+    const auto& t = j["model"]["thickness"];
+    EXPECT_NEAR(t["Thickness"].get<double>(), 10 / 25.4, 1e-6);
+    EXPECT_EQ(t["Reference"], "Inside");
+    EXPECT_EQ(t["MeanRule"], "parallel");
+    EXPECT_NEAR(t["MeanTopDiameter"].get<double>(), 510 / 25.4, 1e-5);
+    EXPECT_EQ(j["labels"]["MeanTopDiameter"], "510");
+    EXPECT_EQ(j["fields"]["ConeThicknessRef"], "0");
+    EXPECT_EQ(j["fields"]["Material"], "6");
+    // pi x 510 x 300 mm2, 10 mm thick, 8 g/cm3
+    EXPECT_EQ(j["labels"]["BlankArea"], "480663.7168 sq mm");
+    EXPECT_EQ(j["labels"]["BlankWeight"], "38.4531 kg");
+
+    const auto panel = RunCli(part, dir);
+    EXPECT_NE(panel.out.find("Mean Top Diameter: 510 mm\n"), std::string::npos) << panel.out;
+    EXPECT_NE(panel.out.find("Blank Weight: 38.4531 kg\n"), std::string::npos) << panel.out;
+
+    for (const auto& [set, message] :
+         {std::pair{"ConeThicknessRef=3", "ConeThicknessRef takes 0 (Inside), 1 (Mean) or 2"},
+          {"Material=7", "Material takes a whole number from 0"}}) {
+        const auto bad = RunCli({"--set", set}, dir);
+        EXPECT_EQ(bad.status, 2) << set;
+        EXPECT_NE(bad.err.find(message), std::string::npos) << bad.err;
+    }
+}
+
+// "Fit pattern" size.
+TEST(Cli, PrintSettingsShapeThePdf)
+{
+    TempDir dir;
+    const struct { std::vector<std::string> settings; const char* status; } rows[] = {
+        {{}, "Saved part.pdf \u2014 15 Letter Pages"},
+        {{"--setting", "PDFPrintAids=0"}, "Saved part.pdf \u2014 14 Letter Pages"},
+        {{"--setting", "PDFPrintAids=11"}, "Saved part.pdf \u2014 14 Letter Pages"},
+        {{"--setting", "PDFSize=14"}, "Saved part.pdf \u2014 1 Fit pattern Pages"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> args = {"--set", "ConeTopDiameter=2", "--set", "ConeBottomDiameter=10",
+                                         "--set", "ConeHeight=40", "--pdf", (dir / "part.pdf").string()};
+        args.insert(args.end(), r.settings.begin(), r.settings.end());
+        std::filesystem::remove(dir / "part.pdf");
+        const auto out = RunCli(args, dir);
+        EXPECT_EQ(out.status, 0) << out.err;
+        EXPECT_NE(out.out.find(std::string("Status: ") + r.status), std::string::npos) << out.out;
+    }
 }
 
 } // namespace

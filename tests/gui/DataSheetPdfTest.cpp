@@ -32,7 +32,7 @@ TEST(DataSheetPdf, WritesTheConesTextsIntoAPdf)
     const std::string bytes = test::ReadFileBytes(path);
     ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(ws.Form.StatusLabel.text, "Saved sheet.pdf");
-    EXPECT_TRUE(ws.Form.StatusIsInfo);
+    EXPECT_TRUE(ws.Form.StatusLabel.information);
 
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext missing";
