@@ -58,8 +58,11 @@ void StartUp(Workspace& ws, const AppEnvironment& env)
 
 void CloseMainWindow(Workspace& ws)
 {
-    WriteSettings(ws);
+    // The part is saved first so that the settings name the file it went into.
+    if (ws.State.CurrentConeFile.empty())
+        ws.State.CurrentConeFile = ws.State.DataFolder + "untitled.cone";
     SaveDefinitionOnClose(ws);
+    WriteSettings(ws);
 }
 
 void MenuSaveDefinition(Workspace& ws) { SaveDefinitionCommand(ws); }
@@ -91,7 +94,7 @@ void MenuDimensionFile(Workspace& ws)
         return;
     }
     const auto name =
-        ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false, DefaultOutputPath(ws, ""));
+        ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", true, DefaultOutputPath(ws, ""));
     if (name.empty())
         return;
     const bool cylinder = ws.Solution.IsCylinder != 0;

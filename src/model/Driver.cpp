@@ -122,6 +122,8 @@ int CalculateConeOnce(Workspace& ws)
     DevelopCone(ws, IsModified(ws));
     ShowResultPanels(ws);
     FillInSolvedFields(ws);
+    // The labels were emptied above; the bend angle belongs to every part that has bends.
+    ShowBendAngle(ws);
     return 0;
 }
 
@@ -135,12 +137,17 @@ int CalculateSquareOnce(Workspace& ws)
     ReadOverlap(ws);
     const ConeDefinition& c = ws.Cone;
     if (!Present(c.SquareTopDiameter) || !Present(c.SquareWidth) || !Present(c.SquareHeight)) {
-        SetStatus(ws, "Not Enough Dimensions");
+        // A tab nothing was typed into yet is not an error; its hint says what is needed.
+        const bool anyTyped = Present(c.SquareTopDiameter) || Present(c.SquareWidth) ||
+                              Present(c.SquareHeight) || Present(c.SquareLength);
+        if (anyTyped)
+            SetStatus(ws, "Not Enough Dimensions");
         return 1;
     }
     BuildSquareModel(ws, 0);
     code = DevelopSquareToRound(ws);
     FillInSolvedFields(ws);
+    ShowBendAngle(ws);
     return code;
 }
 

@@ -101,8 +101,9 @@ struct FormState {
     Edit TopCutWidthEdit, BottomCutWidthEdit, TopArcLengthEdit, BottomArcLengthEdit;
     Label SheetLabel{"---"};
 
-    // Status bar
+    // Status bar; information is shown in the normal text colour, errors in red.
     Label StatusLabel;
+    bool StatusIsInfo = false;
 
     // Unit label shown beside every length input ("in", "cm" or "mm").
     Label UnitLabel{"in"};
@@ -126,5 +127,9 @@ struct FormState {
     // Name of an edit control, or "" when it is not one of this form's edits.
     std::string_view NameOf(const Edit& edit);
 };
+
+// The caption a field is shown with ("Top Diameter" for ConeTopDiameter); messages name a
+// field by it. Any other name is returned as it is.
+std::string_view FieldCaption(std::string_view name);
 
 } // namespace frustik

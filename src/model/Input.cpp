@@ -59,7 +59,7 @@ EvalResult EvaluateFieldText(const Workspace& ws, std::string text)
 
 std::string FieldName(Workspace& ws, const Edit& field)
 {
-    return std::string(ws.Form.NameOf(field));
+    return std::string(FieldCaption(ws.Form.NameOf(field)));
 }
 
 // The live evaluation: an empty text is 0; unreadable text is reported and reads as 0.

@@ -207,6 +207,9 @@ bool TaperTest(Workspace& ws)
     const float angle = 180 - LineAngle(c.Height, c.TopDiameter / 2, 0, c.BottomDiameter / 2);
     if (angle > 89.5f && angle < 90.5f) {
         ws.State.SuppressNextStatus = 0;
+        // Equal diameters are a cylinder typed on purpose: nothing to warn about.
+        if (c.TopDiameter == c.BottomDiameter)
+            return true;
         SetStatus(ws, "Cone taper is less than " + FormatNumber(ws, 0.5) +
                           " degrees. Making Cylinder.");
         return true;
@@ -284,7 +287,8 @@ bool SolveCylinder(Workspace& ws)
     ConeSolution& sol = ws.Solution;
     DropNonFiniteInputs(c);
     c.TopShift = 0;
-    ws.State.SuppressNextStatus = 1;
+    // Keeps the taper message on the line; a cylinder typed on purpose has none to keep.
+    ws.State.SuppressNextStatus = ws.Form.StatusLabel.text.empty() ? 0 : 1;
     ws.State.Updating = 1;
     // Assigning through a temporary string sidesteps a false -Wrestrict warning of GCC 12.
     ws.Form.ConeTopXShift.text = std::string(1, '0');

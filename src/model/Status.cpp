@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The red status line of the main window.
+// The status line of the main window.
 #include "model/Status.h"
 
 #include "model/Workspace.h"
@@ -13,12 +13,20 @@ void SetStatus(Workspace& ws, const std::string& text)
         return;
     }
     ws.Form.StatusLabel.text = text;
+    ws.Form.StatusIsInfo = false;
+}
+
+void SetStatusInfo(Workspace& ws, const std::string& text)
+{
+    SetStatus(ws, text);
+    ws.Form.StatusIsInfo = ws.Form.StatusLabel.text == text;
 }
 
 void ClearStatus(Workspace& ws)
 {
     ws.State.Updating = 0;
     ws.Form.StatusLabel.text.clear();
+    ws.Form.StatusIsInfo = false;
 }
 
 } // namespace frustik

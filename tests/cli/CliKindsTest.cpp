@@ -92,7 +92,7 @@ TEST(CliKinds, ProblemsExitWithOneAndSayWhy)
     const auto j = nlohmann::json::parse(bad.out);
     EXPECT_EQ(j["code"], 1);
     ASSERT_FALSE(j["messages"].empty());
-    EXPECT_EQ(j["messages"][0]["title"], "Bad Number in ConeHeight");
+    EXPECT_EQ(j["messages"][0]["title"], "Bad Number in Height");
     EXPECT_EQ(j["messages"][0]["body"], "abc");
     EXPECT_EQ(j["fields"]["ConeHeight"], "0");
 

@@ -158,7 +158,7 @@ TEST_F(SolverTest, TaperWithinHalfADegreeMakesACylinder)
         {10.1f, '.', true, "Cone taper is less than 0.5 degrees. Making Cylinder."},
         {10.1f, ',', true, "Cone taper is less than 0,5 degrees. Making Cylinder."},
         {10.2f, '.', false, ""},
-        {10.0f, '.', true, "Cone taper is less than 0.5 degrees. Making Cylinder."},
+        {10.0f, '.', true, ""}, // equal diameters: a cylinder on purpose, no warning
     };
     for (const auto& r : rows) {
         ws.Form.StatusLabel.text.clear();
@@ -273,7 +273,7 @@ TEST_F(SolverTest, CylinderUnrollsItsCircumference)
     EXPECT_NEAR(ws.Solution.WidthX, 31.4159 / 3, 1e-3);
     EXPECT_EQ(ws.Cone.TopShift, 0);
     EXPECT_EQ(ws.Form.ConeTopXShift.text, "0");
-    EXPECT_EQ(ws.State.SuppressNextStatus, 1);
+    EXPECT_EQ(ws.State.SuppressNextStatus, 0); // no taper message on the line to keep
     EXPECT_EQ(ws.State.Updating, 1); // cleared by the driver's fill-in step
     EXPECT_EQ(ws.Cone.SideAngle, 0);
     EXPECT_EQ(ws.Cone.SideLength, 8);
