@@ -46,6 +46,9 @@ void StartUp(Workspace& ws, const AppEnvironment& env)
 
     FormState& f = ws.Form;
     f.TabControl1.index = 0; // "Solid"
+    // The camera stands back far enough to show a part of a few feet before one is made.
+    ws.Model3D.Camera = Camera3D{};
+    ws.Model3D.Camera.z = -kStartCameraDistance;
     ClearData(ws);
     AssignFieldTags(ws);
     f.FocusedControl = "ConeTopDiameter";
@@ -165,8 +168,12 @@ void OnInputTabChange(Workspace& ws)
 
 void OnSeamSpinChange(Workspace& ws)
 {
-    if (!ws.State.Updating)
-        CalculateCone(ws);
+    if (ws.State.Updating)
+        return;
+    CalculateCone(ws);
+    // The model was rebuilt without its grids; the camera stays where the user turned it.
+    if (!ws.Model3D.TopRim.empty())
+        SizeGridPlanes(ws);
 }
 
 void OnBendSpinChange(Workspace& ws)

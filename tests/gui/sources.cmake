@@ -8,6 +8,7 @@ add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolidViewTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowFaultsTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp
 )
 target_include_directories(frustik_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
