@@ -333,7 +333,7 @@ void LoadLastDefinition(Workspace& ws, const std::string& coneFile)
 {
     ws.State.Updating = 1;
     const std::string path = HasFolderPart(coneFile) ? coneFile : ws.State.DataFolder + coneFile;
-    SetStatus(ws, "file=" + path);
+    SetStatusInfo(ws, "file=" + path);
     std::error_code ec;
     if (!coneFile.empty() && std::filesystem::is_regular_file(path, ec))
         LoadDefinition(ws, path);

@@ -91,6 +91,10 @@ void TMainForm::ShowStatusAndSheetCount()
     if (auto* status = findChild<QLabel*>("StatusLabel"))
         status->setStyleSheet(FWs.Form.StatusIsInfo ? QString() : QString("color: red;"));
 
+    // The overlap's unit goes with its field.
+    if (auto* unit = findChild<QLabel*>("OverlapUnit"))
+        unit->setHidden(!FWs.Form.Overlap.visible);
+
     auto* sheet = findChild<QLabel*>("SheetLabel");
     if (!sheet)
         return;
@@ -130,7 +134,7 @@ void TMainForm::UpdateRecentMenu()
 void TMainForm::FitToScreen(const QRect& available)
 {
     // Room for the window manager's frame and title bar, which Qt only knows once shown.
-    const QMargins frame = isVisible() && frameGeometry() != geometry()
+    const QMargins frame = isVisible()
                                ? QMargins(geometry().left() - frameGeometry().left(),
                                           geometry().top() - frameGeometry().top(),
                                           frameGeometry().right() - geometry().right(),
@@ -150,7 +154,10 @@ void TMainForm::FitToScreen(const QRect& available)
         wanted.moveTop(std::max(wanted.top(), room.top()));
         wanted.moveLeft(std::max(wanted.left(), room.left()));
     }
-    setGeometry(wanted);
+    // move() places the frame, resize() the inside: the two together put the inside where
+    // `wanted` says without the window manager counting the title bar twice.
+    resize(wanted.size());
+    move(wanted.topLeft() - QPoint(frame.left(), frame.top()));
     if (FSplitter && placed.splitter > 0 && placed.splitter < wanted.width() - 100)
         FSplitter->setSizes({placed.splitter, wanted.width() - placed.splitter});
 }
@@ -208,6 +215,33 @@ void TMainForm::closeEvent(QCloseEvent* event)
         CloseMainWindow(FWs);
     }
     event->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    // The window manager places the window and adds its frame only now: pull the frame onto
+    // the screen when it spilled over an edge.
+    QTimer::singleShot(100, this, [this] {
+        const QScreen* s = screen();
+        if (!s || isMaximized() || isFullScreen())
+            return;
+        const QRect room = s->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (room.contains(frame))
+            return;
+        const QSize extra = frame.size() - size();
+        resize(size().boundedTo(room.size() - extra));
+        QRect f = frameGeometry();
+        f.moveBottom(std::min(f.bottom(), room.bottom()));
+        f.moveRight(std::min(f.right(), room.right()));
+        f.moveTop(std::max(f.top(), room.top()));
+        f.moveLeft(std::max(f.left(), room.left()));
+        move(f.topLeft());
+    });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

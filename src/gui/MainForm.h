@@ -49,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -81,6 +82,7 @@ private:
     QSplitter* FSplitter = nullptr;
     QMenu* FRecentMenu = nullptr;
     bool FClosed = false;
+    bool FShownOnce = false;
 };
 
 template <typename F>

@@ -290,6 +290,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     overlap->setMaximumWidth(90);
     overlapRow->addWidget(overlap);
     auto* ou = new QLabel(dims);
+    ou->setObjectName("OverlapUnit");
     ou->setProperty("unitLabel", true);
     overlapRow->addWidget(ou);
     grid->addLayout(overlapRow, row + 1, col++);
@@ -406,9 +407,16 @@ void TMainForm::BuildLayout()
 {
     auto* left = new QTabWidget;
     left->setObjectName("TabControl2");
-    left->addTab(BuildConeTab(), "Cone");
-    left->addTab(BuildSquareTab(), "Square");
+    left->addTab(BuildConeTab(), "C&one");
+    left->addTab(BuildSquareTab(), "S&quare");
     left->setMinimumWidth(340);
+    // Switching the input tab puts the cursor into its first field, ready for typing.
+    connect(left, &QTabWidget::currentChanged, this, [this](int index) {
+        if (auto* e = findChild<QLineEdit*>(index == 1 ? "SquareWidth" : "ConeTopDiameter")) {
+            e->setFocus();
+            e->selectAll();
+        }
+    });
     connect(left, &QTabWidget::tabBarClicked, this, [this](int index) {
         // Clicking the "Cone" tab recalculates as the Calculate command does.
         if (index == 0)
@@ -420,10 +428,10 @@ void TMainForm::BuildLayout()
     FViewport3D = new Viewport3D(FWs);
     auto* solid = FViewport3D;
     solid->setObjectName("ConeTab");
-    // Mnemonics let the keyboard reach each view (Alt+S, Alt+L, Alt+H).
+    // Mnemonics let the keyboard reach each view (Alt+S, Alt+L, Alt+E); Alt+H stays Help's.
     right->addTab(solid, "&Solid");
     right->addTab(BuildFlatShapeTab(), "F&lat Shape");
-    right->addTab(BuildSheetTab(), "S&heet");
+    right->addTab(BuildSheetTab(), "Sh&eet");
 
     FSplitter = new QSplitter;
     FSplitter->setObjectName("MainSplitter");
@@ -450,27 +458,27 @@ void TMainForm::BuildMenu()
         connect(a, &QAction::triggered, this, fn);
         return a;
     };
-    add(file, "MenuSaveDefinition", "Save Definition",
+    add(file, "MenuSaveDefinition", "&Save Definition",
         [this] { Run([](Workspace& w) { MenuSaveDefinition(w); }); }, QKeySequence("Ctrl+S"));
-    add(file, "MenuSaveDefinitionAs", "Save Definition As...",
+    add(file, "MenuSaveDefinitionAs", "Save Definition &As...",
         [this] { Run([](Workspace& w) { SaveDefinitionAsCommand(w); }); },
         QKeySequence("Ctrl+Shift+S"));
-    add(file, "MenuLoadDefinition", "Load Definition",
+    add(file, "MenuLoadDefinition", "&Load Definition",
         [this] { Run([](Workspace& w) { MenuLoadDefinition(w); }); }, QKeySequence("Ctrl+O"));
-    FRecentMenu = file->addMenu("Recent Files");
+    FRecentMenu = file->addMenu("&Recent Files");
     FRecentMenu->setObjectName("MenuRecentFiles");
     connect(FRecentMenu, &QMenu::aboutToShow, this, [this] { UpdateRecentMenu(); });
     file->addSeparator();
-    add(file, "MenuSave3DCAD", "Save 3D CAD", [this] { Run([](Workspace& w) { MenuSave3DCad(w); }); });
-    add(file, "MenuPrintToPDF", "Save Flat Pattern PDF",
+    add(file, "MenuSave3DCAD", "Save 3D &CAD", [this] { Run([](Workspace& w) { MenuSave3DCad(w); }); });
+    add(file, "MenuPrintToPDF", "Save Flat Pattern &PDF",
         [this] { Run([](Workspace& w) { MenuSaveFlatPatternPdf(w); }); });
-    add(file, "MenuSaveFlatCAD", "Save Flat Pattern CAD",
+    add(file, "MenuSaveFlatCAD", "Save &Flat Pattern CAD",
         [this] { Run([](Workspace& w) { MenuSaveFlatPatternCad(w); }); });
-    add(file, "MenuPrintCover", "Print Data Sheet", [this] { PrintDataSheetDialog(); });
-    add(file, "MenuDimensionFile", "Dimension File",
+    add(file, "MenuPrintCover", "Print &Data Sheet", [this] { PrintDataSheetDialog(); });
+    add(file, "MenuDimensionFile", "Di&mension File",
         [this] { Run([](Workspace& w) { MenuDimensionFile(w); }); });
     file->addSeparator();
-    add(file, "MenuSettings", "Settings", [this] { ShowSettingsDialog(); });
+    add(file, "MenuSettings", "Se&ttings", [this] { ShowSettingsDialog(); });
     file->addSeparator();
     add(file, "MenuExit", "E&xit", [this] { close(); });
 

@@ -105,7 +105,7 @@ PartSketch::PartSketch(Kind kind, QWidget* parent) : QWidget(parent), FKind(kind
 {
     setObjectName(kind == Kind::Cone ? "ConeSketch" : "SquareSketch");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setMinimumHeight(150);
+    setMinimumHeight(170);
 }
 
 void PartSketch::SetHighlighted(const QString& controlName)
@@ -150,10 +150,10 @@ void PartSketch::PaintCone(QPainter& p, const QRectF& area)
     const QString u = " (" + FUnit + ")";
 
     // Elevation on the left: a frustum with its top shifted to the right.
-    const double ew = area.width() * 0.58;
-    const double cx = area.left() + ew * 0.45;
-    const double top = area.top() + 28, bottom = area.bottom() - 26;
-    const double rb = ew * 0.30, rt = ew * 0.15, shift = ew * 0.06;
+    const double ew = area.width() * 0.6;
+    const double cx = area.left() + ew * 0.42;
+    const double top = area.top() + 34, bottom = area.bottom() - 26;
+    const double rb = ew * 0.28, rt = ew * 0.14, shift = ew * 0.06;
     const QPointF bl(cx - rb, bottom), br(cx + rb, bottom);
     const QPointF tl(cx + shift - rt, top), tr(cx + shift + rt, top);
     p.setPen(QPen(part, 2));
@@ -169,11 +169,11 @@ void PartSketch::PaintCone(QPainter& p, const QRectF& area)
     p.drawLine(tl + QPointF(-6, 6), tr + QPointF(6, -6));
     p.drawLine(bl + QPointF(-8, -5), br + QPointF(8, 5));
 
-    s.Linear("ConeTopDiameter", tl, tr, {0, -14}, "Top Diameter" + u, {-ew * 0.12, 0});
+    s.Linear("ConeTopDiameter", tl, tr, {0, -14}, "Top Diameter" + u);
     s.Linear("ConeBottomDiameter", bl, br, {0, 12}, "Bottom Diameter" + u);
-    s.Linear("ConeHeight", QPointF(br.x(), top), br, {ew * 0.12, 0}, "Height", {4, 0});
-    s.Linear("ConeTopXShift", QPointF(cx, top - 8), QPointF(cx + shift, top - 8), {0, 0}, "Top Shift",
-             {ew * 0.16, -6});
+    s.Linear("ConeHeight", QPointF(br.x(), top), br, {ew * 0.2, 0}, "Height", {4, 0});
+    s.Linear("ConeTopXShift", QPointF(cx, top + 10), QPointF(cx + shift, top + 10), {0, 0},
+             "Top Shift", {0, 4});
     // Side length along the left side, set off outwards.
     const QPointF side = tl - bl;
     const QPointF out = Unit(QPointF(side.y(), -side.x())) * 12;
@@ -181,8 +181,8 @@ void PartSketch::PaintCone(QPainter& p, const QRectF& area)
     // Side angle between the base and the side at the bottom left corner.
     const double sideDeg = std::atan2(-(side.y()), side.x()) * 180 / kPi;
     s.Angle("SideAngle", bl, 18, 0, sideDeg, "Side Angle", bl + QPointF(36, -10));
-    s.Angle("ConeTopAngle", tr, 14, 0, 22, "Top Angle", tr + QPointF(34, -14));
-    s.Angle("BottomAngle", br, 16, 0, -20, "Bottom Angle", br + QPointF(30, 0));
+    s.Angle("ConeTopAngle", tr, 14, 0, 22, "Top Angle", tr + QPointF(38, -6));
+    s.Angle("BottomAngle", br, 16, 0, -20, "Bottom Angle", br + QPointF(44, 12));
 
     // Plan on the right: the bottom outline and the shifted, elliptic top.
     const double px = area.left() + ew + (area.width() - ew) / 2;
@@ -200,9 +200,6 @@ void PartSketch::PaintCone(QPainter& p, const QRectF& area)
              {0, shortBottom + 14});
     s.Linear("TopEllipseWidth", QPointF(tx, py - shortTop), QPointF(tx, py + shortTop), {0, 0},
              "Top Short Axis", {0, -shortTop - 6});
-    p.setPen(palette().color(QPalette::Text));
-    Caption(p, QPointF(px, area.top() + 6), "Plan", area);
-    Caption(p, QPointF(cx, area.top() + 6), "Elevation", area);
 }
 
 void PartSketch::PaintSquare(QPainter& p, const QRectF& area)
@@ -215,7 +212,7 @@ void PartSketch::PaintSquare(QPainter& p, const QRectF& area)
     // Elevation on the left: a rectangle's side below, the round top above.
     const double ew = area.width() * 0.5;
     const double cx = area.left() + ew * 0.45;
-    const double top = area.top() + 28, bottom = area.bottom() - 26;
+    const double top = area.top() + 34, bottom = area.bottom() - 26;
     const double hw = ew * 0.32, rt = ew * 0.16, shift = ew * 0.05;
     const QPointF bl(cx - hw, bottom), br(cx + hw, bottom);
     const QPointF tl(cx + shift - rt, top), tr(cx + shift + rt, top);
@@ -229,7 +226,7 @@ void PartSketch::PaintSquare(QPainter& p, const QRectF& area)
     p.setPen(QPen(part, 1, Qt::DashDotLine));
     p.drawLine(QPointF(cx, bottom + 4), QPointF(cx, top - 4));
 
-    s.Linear("SquareTopDiameter", tl, tr, {0, -14}, "Top Diameter" + u, {-ew * 0.1, 0});
+    s.Linear("SquareTopDiameter", tl, tr, {0, -14}, "Top Diameter" + u);
     s.Linear("SquareWidth", bl, br, {0, 12}, "Width" + u);
     s.Linear("SquareHeight", QPointF(br.x(), top), br, {ew * 0.14, 0}, "Height", {4, 0});
     s.Angle("SquareTopAngle", tr, 14, 0, 22, "Top Angle", tr + QPointF(30, -14));
@@ -259,9 +256,6 @@ void PartSketch::PaintSquare(QPainter& p, const QRectF& area)
              "X Shift", {0, 10});
     s.Linear("SquareTopYShift", QPointF(px + W * 0.42, py), QPointF(px + W * 0.42, py + sy), {0, 0},
              "Y Shift", {-4, -18});
-    p.setPen(palette().color(QPalette::Text));
-    Caption(p, QPointF(px, area.top() + 6), "Plan", area);
-    Caption(p, QPointF(cx, area.top() + 6), "Elevation", area);
 }
 
 } // namespace frustik

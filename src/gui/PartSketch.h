@@ -21,7 +21,7 @@ public:
     // The unit written after the length captions ("mm", "cm", "in").
     void SetUnit(const QString& unit);
 
-    QSize sizeHint() const override { return {320, 170}; }
+    QSize sizeHint() const override { return {320, 180}; }
     QSize minimumSizeHint() const override { return {240, 130}; }
 
 protected:

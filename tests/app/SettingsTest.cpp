@@ -154,7 +154,8 @@ TEST(Settings, RecentFilesNewestFirstWithoutRepeatsAndAtMostEight)
     ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[0], f.InData("p5.cone"));
     EXPECT_EQ(r[1], f.InData("p9.cone"));
-    EXPECT_EQ(r[7], f.InData("p3.cone"));
+    EXPECT_EQ(r[5], f.InData("p4.cone"));
+    EXPECT_EQ(r[7], f.InData("p2.cone"));
     ASSERT_TRUE(WriteSettings(f.ws));
 
     AppFixture g;
