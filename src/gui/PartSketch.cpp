@@ -228,14 +228,15 @@ void PartSketch::PaintSquare(QPainter& p, const QRectF& area)
 
     s.Linear("SquareTopDiameter", tl, tr, {0, -14}, "Top Diameter" + u);
     s.Linear("SquareWidth", bl, br, {0, 12}, "Width" + u);
-    s.Linear("SquareHeight", QPointF(br.x(), top), br, {ew * 0.14, 0}, "Height", {4, 0});
+    // The caption goes inside, clear of the plan on the right.
+    s.Linear("SquareHeight", QPointF(br.x(), top), br, {ew * 0.1, 0}, "Height", {-30, 10});
     s.Angle("SquareTopAngle", tr, 14, 0, 22, "Top Angle", tr + QPointF(30, -14));
 
     // Plan on the right: the rectangle with the shifted round top.
     const double pw = area.width() - ew - 20;
     const double L = std::min(area.height() - 44, pw * 0.8);
     const double W = std::min(pw * 0.85, L * 1.3);
-    const double px = area.left() + ew + 10 + (pw - W) / 2 + W / 2;
+    const double px = area.left() + ew + 6 + (pw - W) / 2 + W / 2;
     const double py = area.center().y() + 2;
     const QRectF rectPlan(px - W / 2, py - L / 2, W, L);
     p.setPen(QPen(part, 2));
@@ -251,11 +252,11 @@ void PartSketch::PaintSquare(QPainter& p, const QRectF& area)
     p.drawLine(QPointF(px, rectPlan.top() - 4), QPointF(px, rectPlan.bottom() + 4));
     p.drawLine(QPointF(rectPlan.left() - 4, py), QPointF(rectPlan.right() + 4, py));
 
-    s.Linear("SquareLength", rectPlan.topLeft(), rectPlan.bottomLeft(), {-10, 0}, "Length", {-6, 0});
+    s.Linear("SquareLength", rectPlan.topRight(), rectPlan.bottomRight(), {8, 0}, "Length", {-4, 22});
     s.Linear("SquareTopXShift", QPointF(px, py + L * 0.3), QPointF(px + sx, py + L * 0.3), {0, 0},
              "X Shift", {0, 10});
-    s.Linear("SquareTopYShift", QPointF(px + W * 0.42, py), QPointF(px + W * 0.42, py + sy), {0, 0},
-             "Y Shift", {-4, -18});
+    s.Linear("SquareTopYShift", QPointF(px - W * 0.38, py), QPointF(px - W * 0.38, py + sy), {0, 0},
+             "Y Shift", {4, -18});
 }
 
 } // namespace frustik

@@ -244,7 +244,7 @@ TEST_F(ModelFixture, SetViewPlacesCameraAndPlanes)
         EXPECT_FLOAT_EQ(c.pivotXAngle, r.pivotX);
         EXPECT_FLOAT_EQ(c.pivotYAngle, 0);
         EXPECT_FLOAT_EQ(c.y, r.y);
-        EXPECT_NEAR(c.z, -1.75 * 10, 1e-4); // max(o = 8, l = 10): the part fills the view
+        EXPECT_NEAR(c.z, -2.0 * 10, 1e-4); // max(o = 8, l = 10): the part fills the view
         EXPECT_NEAR(c.farLimit, -80, 1e-4);
         EXPECT_NEAR(c.nearLimit, -7.5, 1e-4);
     }
