@@ -13,7 +13,6 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 data="$work/data"
 mkdir -p "$data/Ostrel/Frustik"
-display=":$((40 + RANDOM % 50))"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -27,7 +26,11 @@ printf '[Frustik]\nUnits=2\nShowSeam=1\nShowBends=1\nLoadLastFile=1\n' > "$data/
 printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeight=400\r\nSeamAngle=90\r\nBends=8\r\n' > "$work/seam.cone"
 printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeight=400\r\nSheetWidth=1250\r\nSheetHeight=2500\r\nXClearance=10\r\nYClearance=10\r\n' > "$work/nest.cone"
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+# Xvfb picks a free display itself and writes its number: other runs may share the machine.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & pids+=($!)
+for i in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=":$(head -n1 "$work/display")"
 export DISPLAY="$display" XDG_DATA_HOME="$data" FRUSTIK_NO_OPENGL=1 LC_ALL=C
 for i in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & pids+=($!)
