@@ -140,9 +140,12 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
     const FormState& f = ws.Form;
     for (const auto key : kWriteOrder) {
         std::string value;
-        if (const auto* t = FindTextKey(key))
-            value = (f.*(t->field)).text;
-        else if (key == "Units")
+        if (const auto* t = FindTextKey(key)) {
+            // A solved dimension is an output of the part, not part of its definition: the
+            // file keeps what the user typed, so loading it solves the same part again.
+            const Edit& field = f.*(t->field);
+            value = field.ShowsSolvedValue() ? std::string() : field.text;
+        } else if (key == "Units")
             value = std::to_string(static_cast<int>(CurrentUnitSystem(ws)));
         else if (key == "SeamAngle")
             value = FloatToText(f.SeamSpinBox.value, sep);

@@ -104,7 +104,7 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
     for (const char* n : kTypedEdits) {
         if (name == n) {
             Edit* e = ws.Form.FindEdit(name);
-            e->text = text;
+            e->SetTyped(text);
             if (name != "BendsEdit")
                 OnFieldChange(ws, *e);
             return {};

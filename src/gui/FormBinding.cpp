@@ -51,6 +51,12 @@ void FormBinding::Show()
                 p.setColor(QPalette::Text, ToQColor((*e)->color));
                 le->setPalette(p);
                 le->setReadOnly((*e)->readOnly);
+                // A refused entry stays as typed, selected and focused for correction.
+                if ((*e)->selectAll) {
+                    (*e)->selectAll = false;
+                    le->setFocus();
+                    le->selectAll();
+                }
             }
             w->setHidden(!(*e)->visible);
         } else if (auto** s = std::get_if<SpinBox*>(&c.control)) {
@@ -111,7 +117,7 @@ void FormBinding::Wire(std::function<void(Edit&)> onEditFinished,
             if (auto* le = qobject_cast<QLineEdit*>(w)) {
                 Edit* edit = *e;
                 QObject::connect(le, &QLineEdit::textEdited, le,
-                                 [edit](const QString& t) { edit->text = t.toStdString(); });
+                                 [edit](const QString& t) { edit->SetTyped(t.toStdString()); });
                 QObject::connect(le, &QLineEdit::editingFinished, le,
                                  [edit, onEditFinished, le] {
                                      if (!le->isReadOnly())

@@ -3,6 +3,7 @@
 #include "model/Driver.h"
 
 #include "cad/CadDrawFMXMain.h"
+#include "model/EndTilts.h"
 #include "model/Input.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
@@ -53,10 +54,22 @@ bool EnoughConeDimensions(const ConeDefinition& c)
     return count >= 3;
 }
 
+// A refused part has no pattern: its panel must not show the sizes of one.
+bool RefuseEndTilts(Workspace& ws)
+{
+    if (EndTiltsFitPart(ws))
+        return false;
+    ConeSolution& s = ws.Solution;
+    s.AngleA = s.LargeRadius = s.SmallRadius = 0;
+    s.WidthX = s.HeightY = s.WidthXWithOverlap = s.HeightYWithOverlap = 0;
+    return true;
+}
+
 void DevelopCone(Workspace& ws, bool modified)
 {
     if (!SolveConeDimensions(ws))
         return;
+    ws.State.ConeDimensionsSolved = true;
     if (ws.Solution.IsCylinder) {
         if (!SolveCylinder(ws))
             return;
@@ -65,8 +78,9 @@ void DevelopCone(Workspace& ws, bool modified)
             DevelopCylinder(ws);
             return;
         }
-        // Taken after SolveCylinder has zeroed TopShift: a shift alone leaves a plain
-        // cylinder that needs no modified pattern.
+        if (RefuseEndTilts(ws))
+            return;
+        // A top shift alone makes an oblique cylinder, developed like a tilted one.
         const ConeModifierSet mods = ConeModifiers(ws);
         ws.Cone.SeamAngle = static_cast<float>(ws.Form.SeamSpinBox.value);
         BuildModifiedCylinderModel(ws, 0);
@@ -75,6 +89,8 @@ void DevelopCone(Workspace& ws, bool modified)
         return;
     }
     if (!SolveRegularCone(ws))
+        return;
+    if (modified && RefuseEndTilts(ws))
         return;
     BuildConeModel(ws, 0);
     if (modified) {
@@ -110,6 +126,7 @@ int Calculate(Workspace& ws)
 int CalculateConeOnce(Workspace& ws)
 {
     int code = 0;
+    ws.State.ConeDimensionsSolved = false;
     if (!StartCalculation(ws, code))
         return code;
     ws.State.CircleDivisions = 40;
@@ -130,6 +147,7 @@ int CalculateConeOnce(Workspace& ws)
 int CalculateSquareOnce(Workspace& ws)
 {
     int code = 0;
+    ws.State.ConeDimensionsSolved = false;
     if (!StartCalculation(ws, code))
         return code;
     ws.State.CircleDivisions = 4 * ws.Cone.BendsPerCorner;
@@ -164,20 +182,27 @@ void ClearViews(Workspace& ws)
 
 void FillInSolvedFields(Workspace& ws)
 {
+    // Nothing solved (a Square-tab part, an error before solving): every field stays as the
+    // user left it, an empty one empty.
+    if (!ws.State.ConeDimensionsSolved)
+        return;
     const ConeDefinition& c = ws.Cone;
     const ConeSolution& s = ws.Solution;
     FormState& f = ws.Form;
     ws.State.Updating = 1;
-    if (!s.TopDiameterGiven)
-        f.ConeTopDiameter.text = FormatNumber(ws, FromInches(ws, c.TopDiameter));
-    if (!s.BottomDiameterGiven)
-        f.ConeBottomDiameter.text = FormatNumber(ws, FromInches(ws, c.BottomDiameter));
-    if (!s.HeightGiven)
-        f.ConeHeight.text = FormatNumber(ws, FromInches(ws, c.Height));
-    if (!s.SideAngleGiven)
-        f.SideAngle.text = FormatNumber(ws, c.SideAngle);
-    if (!s.SideLengthGiven)
-        f.SideLength.text = FormatNumber(ws, FromInches(ws, c.SideLength));
+    // Only a field the user left empty (or that shows an earlier solution) receives the
+    // solved value, marked as solved so that no later calculation reads it back as typed.
+    auto show = [&ws](Edit& field, bool given, double value) {
+        if (given || field.HoldsTypedText())
+            return;
+        field.text = FormatNumber(ws, value);
+        field.solvedText = field.text;
+    };
+    show(f.ConeTopDiameter, s.TopDiameterGiven, FromInches(ws, c.TopDiameter));
+    show(f.ConeBottomDiameter, s.BottomDiameterGiven, FromInches(ws, c.BottomDiameter));
+    show(f.ConeHeight, s.HeightGiven, FromInches(ws, c.Height));
+    show(f.SideAngle, s.SideAngleGiven, c.SideAngle);
+    show(f.SideLength, s.SideLengthGiven, FromInches(ws, c.SideLength));
     ws.State.Updating = 0;
 }
 

@@ -6,6 +6,12 @@
 
 namespace frustik {
 
+bool Edit::HoldsTypedText() const
+{
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    return !blank && !ShowsSolvedValue();
+}
+
 FormState::FormState()
 {
     UnitsComboBox.items = {"Inches", "Centimeters", "Millimeters"};

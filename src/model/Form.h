@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,23 @@ struct Edit {
     bool visible = true;
     bool readOnly = false;
     int tag = 0; // the change handler dispatches on it
+    // The text the solver last wrote into the field (a solved dimension, shown in blue).
+    // While the field still shows it, the field is an output: calculations do not read it
+    // back as if the user had typed it. Typing into the field makes it an input again.
+    std::optional<std::string> solvedText;
+    // The field was refused by the reader: its text stays as typed and is selected so the
+    // user can correct it.
+    bool selectAll = false;
+
+    bool ShowsSolvedValue() const { return solvedText && *solvedText == text; }
+    // Text the user typed (or loaded): not empty and not a solved value on display.
+    bool HoldsTypedText() const;
+    // The user's own typing: the field stops being an output.
+    void SetTyped(std::string t)
+    {
+        text = std::move(t);
+        solvedText.reset();
+    }
 };
 
 struct SpinBox {
@@ -75,7 +93,7 @@ struct FormState {
     // Square tab
     Edit SquareWidth, SquareLength, SquareHeight, SquareTopDiameter;
     Edit SquareTopXShift, SquareTopYShift, SquareTopAngle;
-    Edit BendsEdit{"4", claBlack, true, true, 0};
+    Edit BendsEdit{"4", claBlack, true, true, 0, {}, false};
     CheckBox HalfPatternCheckBox;
     Label SquareHint{"Requires Top Dia. Width, Height"};
 

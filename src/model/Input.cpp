@@ -62,19 +62,43 @@ std::string FieldName(Workspace& ws, const Edit& field)
     return std::string(FieldCaption(ws.Form.NameOf(field)));
 }
 
+// Leaves the refused text in its field, selected and focused, so the user can correct it.
+void MarkForCorrection(Workspace& ws, Edit& field)
+{
+    field.selectAll = true;
+    const std::string_view name = ws.Form.NameOf(field);
+    if (!name.empty())
+        ws.Form.FocusedControl = std::string(name);
+}
+
 // The live evaluation: an empty text is 0; unreadable text is reported and reads as 0.
-float EvaluateLive(Workspace& ws, Edit& field)
+// `readable` tells the caller whether the text may be rewritten.
+float EvaluateLive(Workspace& ws, Edit& field, bool* readable = nullptr)
 {
     const std::string text = field.text.empty() ? std::string("0") : field.text;
     const EvalResult r = EvaluateFieldText(ws, text);
-    if (r.code == 0 || r.code == 5)
+    const bool ok = !(r.code == 0 || r.code == 5);
+    if (!ok) {
         ws.ui.ShowMessageBox("Bad Number in " + FieldName(ws, field), field.text, mtWarningOk);
+        MarkForCorrection(ws, field);
+    }
+    if (readable)
+        *readable = ok;
     return static_cast<float>(r.value);
 }
 
 bool IsTiltAngleTag(int tag)
 {
     return tag == tagTopAngle || tag == tagBottomAngle || tag == tagSquareTopAngle;
+}
+
+float ClampLive(const Edit& field, float v)
+{
+    if (IsTiltAngleTag(field.tag))
+        return std::clamp(v, -30.0f, 30.0f);
+    if (v < 0.01f && v != 0)
+        return 0.01f;
+    return v;
 }
 
 bool ReadLength(Workspace& ws, Edit& field, float& target)
@@ -89,6 +113,17 @@ bool ReadLength(Workspace& ws, Edit& field, float& target)
 bool ReadAngle(Workspace& ws, Edit& field, float& target)
 {
     return ReadField(ws, field, target);
+}
+
+// The five cone dimensions: a field that shows what the last calculation solved is an
+// output, so it counts as not given; only what the user typed is read.
+bool ReadDimension(Workspace& ws, Edit& field, float& target, bool length)
+{
+    if (field.ShowsSolvedValue()) {
+        target = 0;
+        return true;
+    }
+    return length ? ReadLength(ws, field, target) : ReadAngle(ws, field, target);
 }
 
 bool IsBlank(const std::string& text)
@@ -117,6 +152,7 @@ bool ReadField(Workspace& ws, Edit& field, float& value)
         field.text = FormatNumber(ws, r.value);
     if (r.code == 0) {
         ws.ui.ShowMessageBox("Bad number in " + FieldName(ws, field), field.text, mtWarningOk);
+        MarkForCorrection(ws, field);
         return false;
     }
     return true;
@@ -124,12 +160,7 @@ bool ReadField(Workspace& ws, Edit& field, float& value)
 
 float ReadFieldLive(Workspace& ws, Edit& field)
 {
-    float v = EvaluateLive(ws, field);
-    if (IsTiltAngleTag(field.tag))
-        v = std::clamp(v, -30.0f, 30.0f);
-    else if (v < 0.01f && v != 0)
-        v = 0.01f;
-    return v;
+    return ClampLive(field, EvaluateLive(ws, field));
 }
 
 bool ReadInputs(Workspace& ws)
@@ -138,11 +169,13 @@ bool ReadInputs(Workspace& ws)
     ConeDefinition& c = ws.Cone;
     if (!ReadAngle(ws, f.ConeTopAngle, c.TopAngle) || !ReadAngle(ws, f.BottomAngle, c.BottomAngle))
         return false;
-    if (!ReadLength(ws, f.ConeTopDiameter, c.TopDiameter) ||
-        !ReadLength(ws, f.ConeBottomDiameter, c.BottomDiameter) ||
-        !ReadLength(ws, f.ConeHeight, c.Height) || !ReadLength(ws, f.ConeTopXShift, c.TopShift))
+    if (!ReadDimension(ws, f.ConeTopDiameter, c.TopDiameter, true) ||
+        !ReadDimension(ws, f.ConeBottomDiameter, c.BottomDiameter, true) ||
+        !ReadDimension(ws, f.ConeHeight, c.Height, true) ||
+        !ReadLength(ws, f.ConeTopXShift, c.TopShift))
         return false;
-    if (!ReadAngle(ws, f.SideAngle, c.SideAngle) || !ReadLength(ws, f.SideLength, c.SideLength))
+    if (!ReadDimension(ws, f.SideAngle, c.SideAngle, false) ||
+        !ReadDimension(ws, f.SideLength, c.SideLength, true))
         return false;
     if (!ReadLength(ws, f.TopEllipseWidth, c.TopEllipseWidth) ||
         !ReadLength(ws, f.BottomEllipseWidth, c.BottomEllipseWidth))
@@ -217,21 +250,33 @@ void OnFieldChange(Workspace& ws, Edit& field)
     const int tag = field.tag;
     if (tag == tagSquareTopAngle || tag < tagHeight || tag > tagSquareTopAngle || tag == 6)
         return;
+    // A solved value on display is an output; leaving its field changes nothing.
+    if (field.ShowsSolvedValue())
+        return;
+    // An empty field stays empty: it means "not given" (and, for the bottom length, a square
+    // bottom), which a rewritten "0" would turn into a typed zero.
+    const bool blank = IsBlank(field.text);
+    bool readable = true;
     if (tag == tagBottomAngle || tag == tagSideAngle) {
-        const float v = EvaluateLive(ws, field);
+        const float v = EvaluateLive(ws, field, &readable);
         (tag == tagBottomAngle ? c.BottomAngle : c.SideAngle) = v;
-        field.text = FormatNumber(ws, v);
+        if (readable && !blank)
+            field.text = FormatNumber(ws, v);
         return;
     }
-    const float v = ReadFieldLive(ws, field);
+    float v = EvaluateLive(ws, field, &readable);
+    if (readable)
+        v = ClampLive(field, v);
     const float inches = ToInches(ws, v);
-    bool rewrite = true;
+    // Unreadable text stays in the field for the user to correct.
+    bool rewrite = readable && !blank;
     switch (tag) {
     case tagHeight: SetHeight(ws, inches); break;
     case tagTopDiameter: SetTopDiameter(ws, inches); break;
     case tagTopAngle:
         SetTopAngle(ws, v);
-        field.text = FormatNumber(ws, GetTopAngle(ws));
+        if (rewrite)
+            field.text = FormatNumber(ws, GetTopAngle(ws));
         return;
     case tagBottomDiameter: c.BottomDiameter = inches; break;
     case tagTopEllipseWidth: c.TopEllipseWidth = inches; break;
@@ -243,7 +288,7 @@ void OnFieldChange(Workspace& ws, Edit& field)
     case tagSheetHeight: c.SheetHeight = inches; rewrite = false; break;
     case tagOverlap: c.HalfOverlap = inches / 2; rewrite = false; break;
     case tagSquareWidth: c.SquareWidth = inches; break;
-    case tagSquareLength: c.SquareLength = inches; break;
+    case tagSquareLength: c.SquareLength = blank ? c.SquareWidth : inches; break;
     // Both top-shift fields share this tag; the Cone tab's shift is read again in full by
     // every calculation, so only the Square tab's value is kept current here.
     case tagTopXShift: c.SquareTopXShift = inches; break;
@@ -269,6 +314,11 @@ void ClearData(Workspace& ws)
                     &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
                     &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
         e->text.clear();
+    for (auto& named : f.Controls())
+        if (auto** e = std::get_if<Edit*>(&named.control)) {
+            (*e)->solvedText.reset();
+            (*e)->selectAll = false;
+        }
     ws.Cone = ConeDefinition{};
     ws.Solution = ConeSolution{};
     ResetTopRimMarker(ws);

@@ -110,6 +110,9 @@ struct AppState {
     std::string PartName;
     std::string DataFolder; // ends in a path separator
     char DecimalSeparator = '.';
+    // Set while a cone calculation has solved the part's dimensions; the fill-in step writes
+    // solved values only then.
+    bool ConeDimensionsSolved = false;
     // Set by the Dimension File command while a developer writes the coordinate listing.
     bool DimensionFileRequested = false;
     std::string DimensionFilePath;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -113,6 +114,22 @@ void SquareToRoundPanel(Workspace& ws)
     ws.Form.WidthX.text = Length(ws, ws.Solution.WidthX);
 }
 
+// Width and height of the cut piece, tabs included. A regular cone keeps the sector without
+// its tabs in WidthX and HeightY apart from the height's lower corner, so the two sizes would
+// otherwise mix; a cylinder's tabs add to its width only. The other developers measure the
+// drawn pattern, tabs included.
+std::pair<float, float> CutBox(const Workspace& ws)
+{
+    const ConeSolution& s = ws.Solution;
+    if (ws.Cone.HalfOverlap > 0 && !IsSquareTab(ws)) {
+        if (s.IsCylinder && !IsModified(ws))
+            return {s.WidthXWithOverlap, s.HeightY};
+        if (!s.IsCylinder && !IsModified(ws))
+            return {s.WidthXWithOverlap, s.HeightYWithOverlap};
+    }
+    return {s.WidthX, s.HeightY};
+}
+
 } // namespace
 
 void ClearResultLabels(Workspace& ws)
@@ -130,10 +147,11 @@ void HideResultPanels(Workspace& ws)
     f.RegularDataDisplay.visible = false;
     f.SeamCaption.visible = false;
     f.SeamSpinBox.visible = false;
-    // Width and height with two decimals each, as the band has always shown them.
+    // The box of what is cut, overlap tabs included, in both directions; two decimals each,
+    // as the band has always shown them.
+    const auto [width, height] = CutBox(ws);
     f.BoundingBoxLabel.text = WithSeparator(
-        ws, fmt::format("{:2.2f} X {:2.2f}", FromInches(ws, ws.Solution.WidthX),
-                        FromInches(ws, ws.Solution.HeightY)));
+        ws, fmt::format("{:2.2f} X {:2.2f}", FromInches(ws, width), FromInches(ws, height)));
     f.SeamDisplay.visible = false;
     f.SideCutDisplay.visible = false;
     f.BendDisplay.visible = false;

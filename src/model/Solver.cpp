@@ -84,6 +84,16 @@ bool ReportMissingDimensions(Workspace& ws)
     return true;
 }
 
+// Shows a solved dimension in its field, unless the user typed that field: a typed value is
+// never replaced behind the user's back.
+void ShowSolvedText(Edit& field, std::string text)
+{
+    if (field.HoldsTypedText())
+        return;
+    field.text = std::move(text);
+    field.solvedText = field.text;
+}
+
 void ColourDimensionFields(Workspace& ws)
 {
     const ConeSolution& s = ws.Solution;
@@ -130,7 +140,8 @@ bool SolveConeDimensions(Workspace& ws)
         s.SideLengthGiven = s.BottomDiameterGiven = s.TopDiameterGiven = 1;
     }
 
-    SolveMissingDimension(ws);
+    if (!SolveMissingDimension(ws))
+        return false;
     if (c.TopEllipseWidth != 0 || c.BottomEllipseWidth != 0) {
         ApplyEllipseEquivalents(ws);
         SolveMissingDimension(ws);
@@ -141,7 +152,7 @@ bool SolveConeDimensions(Workspace& ws)
     return true;
 }
 
-void SolveMissingDimension(Workspace& ws)
+bool SolveMissingDimension(Workspace& ws)
 {
     ConeDefinition& c = ws.Cone;
     const double T = c.TopDiameter, B = c.BottomDiameter, H = c.Height;
@@ -152,7 +163,7 @@ void SolveMissingDimension(Workspace& ws)
     const double rad = angle / kDegPerRad;
 
     if (t && b && h)
-        return;
+        return true;
     if (a && t && h) {
         const double q = H / std::sin(rad);
         Store(c.BottomDiameter, T + 2 * q * std::cos(rad) - 2 * s);
@@ -162,23 +173,29 @@ void SolveMissingDimension(Workspace& ws)
     } else if (a && b && t) {
         Store(c.Height, std::tan(rad) * (B / 2 - T / 2 + s));
     } else if (a && b && l) {
+        // The side's rise is L sin a, the same as tan a times its run, which is 0 x infinity
+        // for an upright side (a cylinder given by its side angle of 90 and side length).
         const double x = CirclePoint(ws, {}, L, angle).x;
         if (Store(c.TopDiameter, B - 2 * x + 2 * s))
-            Store(c.Height, std::tan(rad) * ((B - c.TopDiameter) / 2 + s));
+            Store(c.Height, L * std::sin(rad));
     } else if (a && t && l) {
         const double x = CirclePoint(ws, {}, L, angle).x;
         if (Store(c.BottomDiameter, T - 2 * s + 2 * x))
-            Store(c.Height, std::tan(rad) * ((c.BottomDiameter - T) / 2 + s));
-    } else if (h && b && l) {
-        // A side shorter than the height has no angle; nothing is solved and the missing
-        // top diameter is reported when the cone is developed.
+            Store(c.Height, L * std::sin(rad));
+    } else if ((h && b && l) || (h && t && l)) {
+        // A side shorter than the height has no angle: say so, rather than reporting the
+        // diameter that could not be solved.
+        if (H > L) {
+            ws.ui.ShowMessageBox("Side Length is shorter than Height", "", mtWarningOk);
+            return false;
+        }
         if (!Store(c.SideAngle, 90 - std::acos(H / L) * kDegPerRad))
-            return;
-        const double x = CirclePoint(ws, {}, L, c.SideAngle).x;
-        Store(c.TopDiameter, B - 2 * x + 2 * s);
-    } else if (h && t && l) {
-        if (!Store(c.SideAngle, 90 - std::acos(H / L) * kDegPerRad))
-            return;
+            return true;
+        if (b) {
+            const double x = CirclePoint(ws, {}, L, c.SideAngle).x;
+            Store(c.TopDiameter, B - 2 * x + 2 * s);
+            return true;
+        }
         const TDPoint top{s - T / 2, H, 0};
         const TDPoint p = CirclePoint(ws, top, L, NormalizeAngle(c.SideAngle + 180));
         Store(c.BottomDiameter, std::fabs(2 * p.x));
@@ -190,14 +207,18 @@ void SolveMissingDimension(Workspace& ws)
         else
             ws.ui.ShowMessageBox("Length does not reach bottom dia and top dia", "", mtWarningOk);
     }
+    return true;
 }
 
+// The typed (or solved) diameter of an elliptic end is its long axis; the part is developed
+// with the diameter of the circle of the same perimeter. That holds however the long axis was
+// obtained: a diameter solved from a side angle describes the same end as a typed one.
 void ApplyEllipseEquivalents(Workspace& ws)
 {
     ConeDefinition& c = ws.Cone;
-    if (c.TopEllipseWidth != 0 && ws.Solution.TopDiameterGiven == 1)
+    if (c.TopEllipseWidth != 0 && Present(c.TopDiameter))
         c.TopDiameter = EquivalentDiameter(c.TopEllipseWidth, c.TopDiameter);
-    if (c.BottomEllipseWidth != 0 && ws.Solution.BottomDiameterGiven == 1)
+    if (c.BottomEllipseWidth != 0 && Present(c.BottomDiameter))
         c.BottomDiameter = EquivalentDiameter(c.BottomEllipseWidth, c.BottomDiameter);
 }
 
@@ -234,9 +255,9 @@ bool SolveRegularCone(Workspace& ws)
     const double maxFloat = std::numeric_limits<float>::max();
     c.SideAngle = LineAngle(c.Height, static_cast<float>(std::clamp(run, -maxFloat, maxFloat)), 0, 0);
     ws.State.Updating = 1;
-    ws.Form.SideAngle.text = FormatHashes(ws, c.SideAngle);
+    ShowSolvedText(ws.Form.SideAngle, FormatHashes(ws, c.SideAngle));
     Store(c.SideLength, std::sqrt(H * H + run * run));
-    ws.Form.SideLength.text = FormatHashes(ws, FromInches(ws, c.SideLength));
+    ShowSolvedText(ws.Form.SideLength, FormatHashes(ws, FromInches(ws, c.SideLength)));
     ws.State.Updating = 0;
 
     const double theta = std::atan((B - T) * 0.5 / H);
@@ -286,17 +307,23 @@ bool SolveCylinder(Workspace& ws)
     ConeDefinition& c = ws.Cone;
     ConeSolution& sol = ws.Solution;
     DropNonFiniteInputs(c);
-    c.TopShift = 0;
-    // Keeps the taper message on the line; a cylinder typed on purpose has none to keep.
+    // A top shift is kept: it makes an oblique cylinder, developed by the modified cylinder
+    // developer. The taper message stays on the line; a cylinder typed on purpose has none
+    // to keep.
     ws.State.SuppressNextStatus = ws.Form.StatusLabel.text.empty() ? 0 : 1;
     ws.State.Updating = 1;
-    // Assigning through a temporary string sidesteps a false -Wrestrict warning of GCC 12.
-    ws.Form.ConeTopXShift.text = std::string(1, '0');
 
     if (ReportMissingDimensions(ws))
         return false;
-    c.SideAngle = 0;
-    c.SideLength = c.Height;
+    if (c.TopShift == 0) {
+        c.SideAngle = 0;
+        c.SideLength = c.Height;
+    } else {
+        // The left side line of an oblique cylinder runs from the bottom rim to the shifted
+        // top rim.
+        c.SideAngle = LineAngle(c.Height, c.TopShift, 0, 0);
+        Store(c.SideLength, std::hypot(double(c.Height), double(c.TopShift)));
+    }
 
     // By now an elliptic top has been replaced by the diameter of the circle with the same
     // perimeter, so the unrolled width is that circle's circumference; taking the ellipse's

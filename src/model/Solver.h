@@ -7,7 +7,8 @@ namespace frustik {
 class Workspace;
 
 bool SolveConeDimensions(Workspace& ws);
-void SolveMissingDimension(Workspace& ws);
+// False (after a message) when the given dimensions contradict each other.
+bool SolveMissingDimension(Workspace& ws);
 void ApplyEllipseEquivalents(Workspace& ws);
 bool TaperTest(Workspace& ws);
 bool SolveRegularCone(Workspace& ws);

@@ -1,6 +1,7 @@
 # Sources of src/model.
 target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Driver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EndTilts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Evaluator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Input.cpp

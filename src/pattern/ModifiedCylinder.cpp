@@ -21,6 +21,75 @@ constexpr float kPi = 3.14159265358979f;
 
 bool Finite(const TDPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// Length of the right section (the section at right angles to the generators) between the
+// plan angles t0 and t1 (radians) of a circle of radius r, for generators leaning by an angle
+// whose sine is sinLean. The right section is the circle seen along the generators, an
+// ellipse; its speed is r sqrt(1 - sin^2(lean) sin^2(t)). Simpson's rule on 16 panels.
+double RightSectionArc(double r, double sinLean, double t0, double t1)
+{
+    constexpr int kPanels = 16;
+    auto speed = [&](double t) {
+        const double s = sinLean * std::sin(t);
+        return r * std::sqrt(std::max(0.0, 1 - s * s));
+    };
+    const double h = (t1 - t0) / kPanels;
+    double sum = speed(t0) + speed(t1);
+    for (int k = 1; k < kPanels; ++k)
+        sum += (k % 2 ? 4 : 2) * speed(t0 + k * h);
+    return sum * h / 3;
+}
+
+// The parallel-line development of an oblique cylinder (a top shift): the right section
+// unrolls into a straight line, across which each generator is laid off at its true length.
+// A developed point lies at (arc length along the right section, distance along the
+// generator from the right section through the bottom centre).
+ModifiedCylinderEdges ObliqueCylinderEdges(const ConeDefinition& c, int n)
+{
+    ModifiedCylinderEdges r;
+    r.n = n;
+    const double H = c.Height, sx = c.TopShift;
+    const double len = std::hypot(H, sx);
+    if (!(len > 0) || !std::isfinite(len))
+        return r;
+    ConeRimInputs in;
+    in.n = n;
+    in.H = c.Height;
+    in.d = c.TopDiameter;
+    in.D = c.BottomDiameter;
+    in.sx = c.TopShift;
+    in.topAngle = c.TopAngle;
+    in.bottomAngle = c.BottomAngle;
+    const RimPair rims = ModifiedCylinderModelRims(in);
+    r.topRim = rims.top;
+    r.bottomRim = rims.bottom;
+
+    // Unit generator in (x, height): along it u = (x sx + h H) / len; y points down.
+    auto along = [&](const TPoint3D& p) { return (double(p.x) * sx - double(p.y) * H) / len; };
+    const double radius = c.BottomDiameter / 2.0, sinLean = sx / len;
+    const double step = 2 * 3.14159265358979323846 / n;
+    std::vector<double> arc(static_cast<size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i)
+        arc[i] = arc[i - 1] + RightSectionArc(radius, sinLean, (i - 1) * step, i * step);
+    const double P = arc[n];
+    r.perimeter = static_cast<float>(P);
+    for (int i = 0; i <= n; ++i) {
+        const int k = i % n;
+        const double x = arc[i] - P / 2;
+        r.top.push_back({x, along(r.topRim[k]), 0});
+        r.bottom.push_back({x, along(r.bottomRim[k]), 0});
+    }
+    r.ybot = static_cast<float>(r.bottom[0].y);
+    r.ytop = static_cast<float>(r.top[0].y);
+    for (int i = 0; i <= n; ++i) {
+        r.ybot = std::min(r.ybot, static_cast<float>(r.bottom[i].y));
+        r.ytop = std::max(r.ytop, static_cast<float>(r.top[i].y));
+    }
+    r.ok = std::isfinite(P) && P > 0 && std::isfinite(r.ytop) && std::isfinite(r.ybot) &&
+           std::all_of(r.top.begin(), r.top.end(), Finite) &&
+           std::all_of(r.bottom.begin(), r.bottom.end(), Finite);
+    return r;
+}
+
 } // namespace
 
 ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n)
@@ -30,6 +99,8 @@ ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n)
     if (n < 3)
         return r;
     const ConeDefinition& c = ws.Cone;
+    if (c.TopShift != 0)
+        return ObliqueCylinderEdges(c, n);
     const float H = c.Height, d = c.TopDiameter, D = c.BottomDiameter;
     const TPlane3D topPlane = TiltedPlane({0, -H, 0}, c.TopAngle);
     const TPlane3D bottomPlane = TiltedPlane({0, 0, 0}, c.BottomAngle);
@@ -121,11 +192,14 @@ void DevelopModifiedCylinder(Workspace& ws)
         DimensionListing out(ws);
         out.Header();
         out.Line("Top edge of cylinder - from material bottom");
-        const float base = std::fabs(e.bottomRim[0].y);
+        // Heights from the material bottom, the lowest point of the developed bottom edge.
+        const float base = -e.ybot;
         auto row = [&](int k, float x, float y) {
             out.Line(fmt::format("({}) X={}, Y={}", k, out.Length(x), out.Length(y)));
         };
-        if (ws.Cone.TopAngle == 0) {
+        // A square top of an upright cylinder develops into a straight edge; that of an
+        // oblique cylinder into a curve, listed point by point.
+        if (ws.Cone.TopAngle == 0 && ws.Cone.TopShift == 0) {
             row(0, P / 2, 0);
             row(0, -P / 2, 0);
         } else {

@@ -43,7 +43,8 @@ void ModifiedConeOverlap(Workspace& ws, const TDPoint& tf, const TDPoint& tl, co
                          const TDPoint& bl);
 
 // The unrolled edges of a modified cylinder: N + 1 points each from x = -P/2 to x = P/2,
-// the last one rim point 0 again; heights above the bottom plane's centre.
+// the last one rim point 0 again; heights above the bottom plane's centre, measured along
+// the generators (for an oblique cylinder P is the perimeter of its right section).
 struct ModifiedCylinderEdges {
     bool ok = false;
     int n = 0;

@@ -195,14 +195,17 @@ RimPair ConeModelRims(const ConeRimInputs& in)
     if (in.bottomAngle != 0 || in.bottomEllipseWidth != 0) {
         const TPlane3D plane = TiltedPlane({0, 0, 0}, in.bottomAngle);
         for (auto& p : r.bottom)
-            p = RimPlaneProject(p, parallel ? TPoint3D{0, in.H, 0} : Sub(p, *apex), plane);
+            p = RimPlaneProject(p, parallel ? TPoint3D{-in.sx, in.H, 0} : Sub(p, *apex), plane);
     }
     return r;
 }
 
 RimPair ModifiedCylinderModelRims(const ConeRimInputs& in)
 {
-    RimPair r{RimCircle(in.n, in.d / 2, 0), RimCircle(in.n, in.D / 2, 0)};
+    // The generators run from each bottom point up to the top centre's shift: upright for a
+    // plain cylinder, slanted for an oblique one (a top shift).
+    const TPoint3D generator{in.sx, -in.H, 0};
+    RimPair r{RimCircle(in.n, in.d / 2, in.sx), RimCircle(in.n, in.D / 2, 0)};
     if (in.topEllipseWidth != 0)
         ShapeEllipse(r.top, in.sx, in.d / 2, in.topEllipseWidth);
     if (in.bottomEllipseWidth != 0)
@@ -212,12 +215,12 @@ RimPair ModifiedCylinderModelRims(const ConeRimInputs& in)
     } else {
         const TPlane3D plane = TiltedPlane({in.sx, -in.H, 0}, in.topAngle);
         for (size_t i = 0; i < r.top.size(); ++i)
-            r.top[i] = RimPlaneProject(r.bottom[i], {0, in.H, 0}, plane);
+            r.top[i] = RimPlaneProject(r.bottom[i], generator, plane);
     }
     if (in.bottomAngle != 0 || in.bottomEllipseWidth != 0) {
         const TPlane3D plane = TiltedPlane({0, 0, 0}, in.bottomAngle);
         for (auto& p : r.bottom)
-            p = RimPlaneProject(p, {0, in.H, 0}, plane);
+            p = RimPlaneProject(p, generator, plane);
     }
     return r;
 }

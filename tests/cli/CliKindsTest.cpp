@@ -86,15 +86,16 @@ TEST(CliKinds, ProblemsExitWithOneAndSayWhy)
     TempDir dir;
     const CliRun bad = Cli(dir, {"--set", "ConeHeight=abc", "--set", "ConeTopDiameter=5",
                               "--set", "ConeBottomDiameter=10", "--json"});
-    // Leaving the field reports it at once and puts 0 in its place, so the calculation then
-    // lacks a dimension.
+    // Leaving the field reports it at once and keeps the text for correction; the
+    // calculation then refuses it again and solves nothing from it.
     EXPECT_EQ(bad.status, 1);
     const auto j = nlohmann::json::parse(bad.out);
-    EXPECT_EQ(j["code"], 1);
-    ASSERT_FALSE(j["messages"].empty());
+    EXPECT_EQ(j["code"], 3);
+    ASSERT_EQ(j["messages"].size(), 2u);
     EXPECT_EQ(j["messages"][0]["title"], "Bad Number in Height");
     EXPECT_EQ(j["messages"][0]["body"], "abc");
-    EXPECT_EQ(j["fields"]["ConeHeight"], "0");
+    EXPECT_EQ(j["messages"][1]["title"], "Bad number in Height");
+    EXPECT_EQ(j["fields"]["ConeHeight"], "abc");
 
     const CliRun few = Cli(dir, {"--set", "ConeTopDiameter=5", "--json"});
     EXPECT_EQ(few.status, 1);

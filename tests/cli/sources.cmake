@@ -2,6 +2,7 @@
 find_package(nlohmann_json REQUIRED)
 target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CliKindsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CliNumbersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CliProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CliTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostileCliTest.cpp

@@ -51,7 +51,10 @@ protected:
             return;
         e->setFocus();
         e->selectAll();
-        QTest::keyClicks(e, text);
+        if (*text)
+            QTest::keyClicks(e, text);
+        else
+            QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClick(e, Qt::Key_Return);
     }
 
@@ -99,6 +102,42 @@ TEST_F(MainFormTest, LeavingAFieldAppliesTheLiveRulesWithoutCalculating)
     Type("ConeTopXShift", "-2");
     EXPECT_EQ(Field("ConeTopXShift")->text(), "0.01");
     EXPECT_EQ(ws.CadDraw1.Count(), 0);
+}
+
+// A typo stays in its field, selected and focused for correction; F2 refuses it again.
+TEST_F(MainFormTest, UnreadableEntryStaysSelectedForCorrection)
+{
+    Type("ConeTopDiameter", "3OO");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(Field("ConeTopDiameter")->text(), "3OO");
+    EXPECT_TRUE(Field("ConeTopDiameter")->hasFocus());
+    EXPECT_EQ(Field("ConeTopDiameter")->selectedText(), "3OO");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    PressF2();
+    EXPECT_EQ(ui.messages.back().title, "Bad number in Top Diameter");
+    EXPECT_EQ(Field("ConeTopDiameter")->text(), "3OO");
+    EXPECT_EQ(ws.CadDraw1.Count(), 0);
+}
+
+// Typing into a blue (solved) field makes it one of the user's dimensions, even when F2
+// comes before the field is left.
+TEST_F(MainFormTest, TypingOverASolvedFieldMakesItGiven)
+{
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    PressF2();
+    ASSERT_EQ(Field("SideAngle")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    Type("ConeHeight", "");
+    QLineEdit* angle = Field("SideAngle");
+    angle->setFocus();
+    angle->selectAll();
+    QTest::keyClicks(angle, "60");
+    PressF2();
+    EXPECT_EQ(angle->text(), "60");
+    EXPECT_EQ(angle->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(Field("ConeHeight")->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
 TEST_F(MainFormTest, TheWindowNeverGetsSmallerThan400Pixels)

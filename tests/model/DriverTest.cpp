@@ -88,16 +88,16 @@ TEST_F(DriverTest, SolvedValuesAreWrittenBackInTheUsersUnit)
     EXPECT_EQ(ws.Form.SideAngle.color, claBlack);
 }
 
-// A solver error still shows the state reached: with no flag given, all five fields are
-// written back, empty ones as "0".
-TEST_F(DriverTest, SolverErrorWritesEveryFieldBack)
+// A solver error solves nothing: every field stays as the user left it, an empty one empty.
+TEST_F(DriverTest, SolverErrorLeavesEveryFieldAsTyped)
 {
-    Cone("10", "5", "8");
+    Cone("10", "5", "8.123456");
     EXPECT_EQ(Calculate(ws), 0);
     EXPECT_EQ(ws.Form.StatusLabel.text, "ERROR: Top Dia is Larger Than Bottom Dia.");
-    EXPECT_EQ(ws.Form.SideAngle.text, "0");
-    EXPECT_EQ(ws.Form.SideLength.text, "0");
+    EXPECT_EQ(ws.Form.SideAngle.text, "");
+    EXPECT_EQ(ws.Form.SideLength.text, "");
     EXPECT_EQ(ws.Form.ConeTopDiameter.text, "10");
+    EXPECT_EQ(ws.Form.ConeHeight.text, "8.123456");
 }
 
 TEST_F(DriverTest, CylinderSwallowsTheNextStatusMessage)
@@ -146,14 +146,18 @@ TEST_F(DriverTest, BendAngleStaysThroughRecalculationAndSeamChange)
     EXPECT_EQ(ws.Form.BendAngleLabel.text, "---");
 }
 
-TEST_F(DriverTest, ShiftedCylinderLosesItsShift)
+// A top shift on a cylinder makes an oblique cylinder: the shift stays as typed and the part
+// is developed (the geometry is checked with the developer).
+TEST_F(DriverTest, ShiftedCylinderKeepsItsShiftAndIsDeveloped)
 {
     Cone("10", "10", "8", "", "", "2");
     EXPECT_EQ(Calculate(ws), 0);
-    EXPECT_EQ(ws.Cone.TopShift, 0);
-    EXPECT_EQ(ws.Form.ConeTopXShift.text, "0");
-    EXPECT_EQ(GetPartKind(ws), PartKind::Cylinder);
-    EXPECT_EQ(ws.CadDraw1.Count(), 0);
+    EXPECT_EQ(ws.Cone.TopShift, 2);
+    EXPECT_EQ(ws.Form.ConeTopXShift.text, "2");
+    EXPECT_EQ(GetPartKind(ws), PartKind::ModifiedCylinder);
+    EXPECT_GT(ws.CadDraw1.Count(), 0);
+    EXPECT_GT(ws.Solution.HeightY, 8);
+    EXPECT_FALSE(ws.Model3D.Vertices.empty());
 }
 
 TEST_F(DriverTest, OverlapIsReadWithTheLiveClamp)
@@ -185,10 +189,10 @@ TEST_F(DriverTest, SquareTab)
     EXPECT_EQ(ws.State.CircleDivisions, 24);
     EXPECT_FLOAT_EQ(ws.Cone.SquareLength, 10);
     EXPECT_FALSE(f.SeamDisplay.visible);
-    // After Clear Data no cone dimension is flagged as given, so all five are rewritten.
+    // No cone dimension was solved: the empty cone fields stay empty.
     for (const Edit* e : {&f.ConeTopDiameter, &f.ConeBottomDiameter, &f.ConeHeight, &f.SideAngle,
                           &f.SideLength})
-        EXPECT_EQ(e->text, "0");
+        EXPECT_EQ(e->text, "");
 }
 
 TEST_F(DriverTest, EveryRunStartsFromAClearedStatusLine)

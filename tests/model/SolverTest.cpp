@@ -271,12 +271,13 @@ TEST_F(SolverTest, CylinderUnrollsItsCircumference)
     ws.Cone.HalfOverlap = 1;
     ASSERT_TRUE(SolveCylinder(ws));
     EXPECT_NEAR(ws.Solution.WidthX, 31.4159 / 3, 1e-3);
-    EXPECT_EQ(ws.Cone.TopShift, 0);
-    EXPECT_EQ(ws.Form.ConeTopXShift.text, "0");
+    // The shift makes an oblique cylinder: kept, and its side line leans by it.
+    EXPECT_EQ(ws.Cone.TopShift, 2);
+    EXPECT_EQ(ws.Form.ConeTopXShift.text, "2");
     EXPECT_EQ(ws.State.SuppressNextStatus, 0); // no taper message on the line to keep
     EXPECT_EQ(ws.State.Updating, 1); // cleared by the driver's fill-in step
-    EXPECT_EQ(ws.Cone.SideAngle, 0);
-    EXPECT_EQ(ws.Cone.SideLength, 8);
+    EXPECT_NEAR(ws.Cone.SideAngle, std::atan2(8.0, 2.0) * 57.2957795131, 1e-3);
+    EXPECT_NEAR(ws.Cone.SideLength, std::hypot(8.0, 2.0), 1e-5);
     EXPECT_NEAR(ws.Solution.OverlapLineStart.x, 0.5 + ws.Solution.WidthX / 2, 1e-5);
     EXPECT_EQ(ws.Solution.OverlapLineStart.y, 4);
     EXPECT_EQ(ws.Solution.OverlapLineEnd.y, -4);
@@ -297,7 +298,9 @@ TEST_F(SolverTest, EllipticCylinderUnrollsToTheEllipsePerimeter)
     EXPECT_NEAR(ws.Solution.WidthX, 24.2211, 1e-3);
 }
 
-TEST_F(SolverTest, OnlyGivenDiametersTakeTheirEllipseEquivalent)
+// A diameter solved from the other dimensions is the long axis of its end like a typed one:
+// both take their equivalent diameter.
+TEST_F(SolverTest, SolvedDiametersTakeTheirEllipseEquivalentToo)
 {
     SetCone(10, 0, 8, 80);
     ws.Cone.TopEllipseWidth = 5;
@@ -305,8 +308,8 @@ TEST_F(SolverTest, OnlyGivenDiametersTakeTheirEllipseEquivalent)
     ASSERT_TRUE(SolveConeDimensions(ws));
     EXPECT_EQ(Flags(), "10110");
     EXPECT_NEAR(ws.Cone.TopDiameter, 7.7098, 1e-4);
-    // The bottom, solved from the typed top before the conversion, is kept as it was.
-    EXPECT_NEAR(ws.Cone.BottomDiameter, 10 + 2 * 8 / std::tan(80 / 57.2957795131), 1e-3);
+    const float longAxis = static_cast<float>(10 + 2 * 8 / std::tan(80 / 57.2957795131));
+    EXPECT_NEAR(ws.Cone.BottomDiameter, EquivalentDiameter(5, longAxis), 1e-4);
 }
 
 // A slope too shallow for any sheet gives radii beyond the model's floats.

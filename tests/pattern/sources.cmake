@@ -3,6 +3,7 @@ target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CylinderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModifiedConeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModifiedCylinderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObliqueCylinderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternDrawTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternGoldenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternMarksTest.cpp
