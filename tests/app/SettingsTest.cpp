@@ -37,6 +37,9 @@ TEST(Settings, FirstStartUsesDefaultsAndCloseWritesTheFile)
     EXPECT_EQ(ws.Form.Caption, "Frustik by Ostrel Software");
     EXPECT_EQ(ws.State.CurrentConeFile, "");
     EXPECT_TRUE(ui.messages.empty());
+    // The camera stands where a part of a few feet is in sight, not inside the origin.
+    EXPECT_FLOAT_EQ(ws.Model3D.Camera.z, -30);
+    EXPECT_FLOAT_EQ(ws.Model3D.Camera.pivotXAngle, -15);
 
     CloseMainWindow(ws);
     EXPECT_EQ(ReadFileBytes(folder + "Frustik.ini"),

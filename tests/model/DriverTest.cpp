@@ -139,6 +139,8 @@ TEST_F(DriverTest, BendAngleStaysThroughRecalculationAndSeamChange)
     ws.Form.SeamSpinBox.value = 90;
     OnSeamSpinChange(ws);
     EXPECT_EQ(ws.Form.BendAngleLabel.text, "    40.0");
+    // The 3D grids stay too.
+    EXPECT_TRUE(ws.Model3D.TopPlane.visible && ws.Model3D.BottomPlane.visible);
     MenuCalculate(ws);
     EXPECT_EQ(ws.Form.BendAngleLabel.text, "    40.0");
     ws.Form.BendSpinBox.value = 2; // too few bends: no angle
