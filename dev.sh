@@ -2,6 +2,7 @@
 # Set-up, build, start and test Frustik on Debian 12.
 #   ./dev.sh start   install what is missing, build (Release) and start the program
 #   ./dev.sh test    install what is missing, build, and run the whole test suite
+#   ./dev.sh package build the Debian package build/release/frustik_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -14,6 +15,7 @@ PACKAGES=(
   python3-ezdxf python3-pypdf qpdf poppler-utils
   libocct-data-exchange-dev libocct-foundation-dev
   clang-14 libclang-rt-14-dev valgrind
+  dpkg-dev lintian appstream shared-mime-info desktop-file-utils man-db groff-base debootstrap
 )
 
 install_missing() {
@@ -75,8 +77,13 @@ case "${1:-}" in
       echo "clang++-14 not found: the fuzz targets are not built and their corpora not replayed"
     fi
     ;;
+  package)
+    install_missing
+    build_release
+    (cd build/release && cpack -G DEB)
+    ;;
   *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|package" >&2
     exit 2
     ;;
 esac

@@ -29,12 +29,12 @@ constexpr int kSnapWindowSize = 410;
 
 } // namespace
 
-void StartUp(Workspace& ws)
+void StartUp(Workspace& ws, const std::string& fileToOpen)
 {
-    StartUp(ws, SystemEnvironment());
+    StartUp(ws, SystemEnvironment(), fileToOpen);
 }
 
-void StartUp(Workspace& ws, const AppEnvironment& env)
+void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileToOpen)
 {
     // The named mutex of the original only marked the program as running; nothing tests it,
     // so there is nothing to create here.
@@ -56,7 +56,18 @@ void StartUp(Workspace& ws, const AppEnvironment& env)
     ws.State.ViewScale = 1.0f;
     ws.State.Updating = 0;
 
-    ReadSettings(ws);
+    ReadSettings(ws, fileToOpen.empty());
+    if (fileToOpen.empty())
+        return;
+    // The loader passes over a missing file in silence (the last file may have been deleted);
+    // a file the user named is worth a word.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fileToOpen, ec)) {
+        ws.ui.ShowMessageBox("Can't Load File", fileToOpen + " does not exist or is not a file.",
+                             mtWarningOk);
+        return;
+    }
+    LoadDefinition(ws, fileToOpen);
 }
 
 void CloseMainWindow(Workspace& ws)

@@ -3,16 +3,19 @@
 // The GUI binds menu items, buttons and widget events to these; the CLI calls them too.
 #pragma once
 
+#include <string>
+
 namespace frustik {
 
 class Workspace;
 struct AppEnvironment;
 
 // Main window creation: decimal separator, data folder and version texts, Clear Data, field
-// tags, title; then the settings are read and the last definition may be loaded.
-void StartUp(Workspace& ws);
+// tags, title; then the settings are read and the last definition may be loaded. A file named
+// on the command line (a double-click on a .cone file) is loaded in the last one's place.
+void StartUp(Workspace& ws, const std::string& fileToOpen = {});
 // The same with a given environment (data folder, decimal separator), for tests and tools.
-void StartUp(Workspace& ws, const AppEnvironment& env);
+void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileToOpen = {});
 // Closing the main window: settings saved, then the current definition by the close rule.
 void CloseMainWindow(Workspace& ws);
 

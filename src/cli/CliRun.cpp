@@ -61,13 +61,38 @@ const char* const kTypedEdits[] = {
     "SquareTopYShift", "SquareTopAngle", "BendsEdit",
 };
 
-std::string ValidControlNames()
+// Controls that take a whole number rather than typed text.
+const char* const kNumberControls[] = {
+    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2",
+};
+
+// Every key --setting accepts. A key missing here is refused, so this list, the manual page
+// and the shell completion (both made from --list-names) cannot drift apart.
+const char* const kSettingNames[] = {
+    "Units", "PDFSize", "PDFLineThickness", "ShowBends", "ShowSeam", "ShowSideCut",
+};
+
+template <size_t N>
+bool Listed(const char* const (&names)[N], const std::string& name)
+{
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+template <size_t N>
+std::string Joined(const char* const (&names)[N])
 {
     std::string s;
-    for (const char* n : kTypedEdits)
-        s += std::string(n) + " ";
-    s += "NumSegments SeamSpinBox BendSpinBox HalfPatternCheckBox TabControl2";
+    for (const char* n : names)
+        s += (s.empty() ? "" : " ") + std::string(n);
     return s;
+}
+
+std::string ValidControlNames()
+{
+    return Joined(kTypedEdits) + " " + Joined(kNumberControls);
 }
 
 bool SplitAssignment(const std::string& arg, std::string& key, std::string& value)
@@ -101,6 +126,8 @@ bool ParseInt(const std::string& text, int lo, int hi, int& out)
 // Types a value into a control as a user would. Returns an error text, or "".
 std::string TypeInto(Workspace& ws, const std::string& name, const std::string& text)
 {
+    if (!Listed(kTypedEdits, name) && !Listed(kNumberControls, name))
+        return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
     for (const char* n : kTypedEdits) {
         if (name == n) {
             Edit* e = ws.Form.FindEdit(name);
@@ -139,6 +166,8 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
 
 std::string ApplySetting(Workspace& ws, const std::string& key, const std::string& value)
 {
+    if (!Listed(kSettingNames, key))
+        return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
     int v = 0;
     FormState& f = ws.Form;
     if (key == "Units") {
@@ -164,8 +193,7 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
                                             : f.SideCutsCheckBox;
         box.checked = v == 1;
     } else {
-        return "unknown setting '" + key +
-               "'; valid settings: Units PDFSize PDFLineThickness ShowBends ShowSeam ShowSideCut";
+        return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
     }
     return {};
 }
@@ -195,6 +223,28 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return FileIdentity{st.st_ino, st.st_mtim};
+}
+
+void PrintNames(const CLI::App& app, const std::string& what, std::ostream& out)
+{
+    if (what == "controls") {
+        for (const char* n : kTypedEdits)
+            out << n << "\n";
+        for (const char* n : kNumberControls)
+            out << n << "\n";
+    } else if (what == "settings") {
+        for (const char* n : kSettingNames)
+            out << n << "\n";
+    } else {
+        for (const CLI::Option* o : app.get_options()) {
+            if (o->get_group().empty())
+                continue;
+            for (const auto& s : o->get_snames())
+                out << "-" << s << "\n";
+            for (const auto& l : o->get_lnames())
+                out << "--" << l << "\n";
+        }
+    }
 }
 
 void PrintPanel(Workspace& ws, std::ostream& out)
@@ -292,6 +342,12 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     if (dataSheet)
         app.add_option("--datasheet", dataSheetPath, "one-page data sheet PDF")->type_name("PATH");
 
+    std::string listNames;
+    // One name a line, for the manual page's check and the shell completion; not in --help.
+    app.add_option("--list-names", listNames)
+        ->check(CLI::IsMember({"options", "controls", "settings"}))
+        ->group("");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -300,6 +356,11 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     } catch (const CLI::ParseError& e) {
         err << "frustik-cli: " << e.what() << "\n" << "Run frustik-cli --help for usage.\n";
         return 2;
+    }
+
+    if (!listNames.empty()) {
+        PrintNames(app, listNames, out);
+        return 0;
     }
 
     ScriptedUi ui;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTimer>
@@ -54,9 +55,9 @@ TMainForm::~TMainForm()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void TMainForm::StartUp()
+void TMainForm::StartUp(const QString& fileToOpen)
 {
-    frustik::StartUp(FWs);
+    frustik::StartUp(FWs, QFile::encodeName(fileToOpen).toStdString());
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen)
         FitToScreen(screen->availableGeometry());

@@ -28,8 +28,9 @@ public:
     explicit TMainForm(Workspace& ws, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Runs the start-up steps of the core (settings, last file) and shows the result.
-    void StartUp();
+    // Runs the start-up steps of the core (settings, last file or the file given) and shows
+    // the result.
+    void StartUp(const QString& fileToOpen = {});
     // Shows the workspace's form in the widgets (no events are echoed back).
     void ShowForm();
 

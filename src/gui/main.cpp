@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "MainForm.h"
 #include "QtUi.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv)
     frustik::Workspace ws(ui);
     frustik::TMainForm form(ws);
     ui.SetParent(&form);
-    form.StartUp();
+    // "frustik FILE.cone", as the desktop entry starts it for a double-clicked part file; Qt
+    // has taken its own options out of the arguments by now.
+    const QStringList args = QApplication::arguments();
+    form.StartUp(args.size() > 1 ? QFileInfo(args[1]).absoluteFilePath() : QString());
     form.show();
     return app.exec();
 }

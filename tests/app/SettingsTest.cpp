@@ -104,6 +104,47 @@ TEST(Settings, MissingLastFileLoadsNothing)
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
+// "frustik FILE.cone": the named file is loaded instead of the last one, and a name that
+// leads nowhere is reported rather than passed over.
+TEST(Settings, FileNamedAtStartUpTakesTheLastFilesPlace)
+{
+    const struct {
+        const char* given;   // file name in the data folder, "" for none
+        const char* topDiameter;
+        const char* messageTitle;
+    } rows[] = {
+        {"", "4", nullptr},
+        {"given.cone", "7", nullptr},
+        {"missing.cone", "", "Can't Load File"},
+        {"notes.txt", "", "Can't Load File"},
+        {".", "", "Can't Load File"},
+    };
+    for (const auto& r : rows) {
+        TempDir home;
+        AppEnvironment env;
+        env.XdgDataHome = home.Path().string();
+        const std::string folder = env.XdgDataHome + "/Ostrel/Frustik/";
+        std::filesystem::create_directories(folder);
+        WriteText(folder + "last.cone", "[VELDRA]\r\nTopDiameter=4\r\n");
+        WriteText(folder + "given.cone", "[VELDRA]\r\nTopDiameter=7\r\n");
+        WriteText(folder + "notes.txt", "TopDiameter=9\n");
+        WriteText(folder + "Frustik.ini", "[Frustik]\nConeFile=last.cone\nLoadLastFile=1\n");
+
+        ScriptedUi ui;
+        Workspace ws(ui);
+        StartUp(ws, env, *r.given ? folder + r.given : std::string());
+        EXPECT_EQ(ws.Form.ConeTopDiameter.text, r.topDiameter) << r.given;
+        if (r.messageTitle) {
+            ASSERT_EQ(ui.messages.size(), 1u) << r.given;
+            EXPECT_EQ(ui.messages[0].title, r.messageTitle);
+            EXPECT_NE(ui.messages[0].body.find(folder + r.given), std::string::npos);
+            EXPECT_EQ(ws.State.CurrentConeFile, "") << r.given;
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << r.given;
+        }
+    }
+}
+
 TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
 {
     AppFixture f;

@@ -1,7 +1,9 @@
 // frustik-cli as a script would use it: exit status, stdout, stderr and written files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +64,54 @@ TEST(Cli, HelpDescribesEveryOption)
     for (const char* word : {"--set", "--setting", "--json", "--flat", "--sheet", "--wire", "--pdf",
                              "--dim", "--save", "Examples"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
+}
+
+// --list-names is the one list the manual page check and the shell completion read: every
+// name in it must be accepted, and the help must name each of them too.
+TEST(Cli, ListedNamesAreAcceptedAndHelped)
+{
+    TempDir dir;
+    const auto help = RunCli({"--help"}, dir).out;
+    EXPECT_EQ(help.find("--list-names"), std::string::npos) << "a tool's option, not the user's";
+
+    const struct {
+        const char* what;
+        const char* option;   // how a name is used, "" for options themselves
+        const char* value;
+        const char* refusal;  // the error a name missing from the program would give
+    } kinds[] = {
+        {"controls", "--set", "=", "unknown control"},
+        {"settings", "--setting", "=0", "unknown setting"},
+        {"options", "", "", ""},
+    };
+    for (const auto& k : kinds) {
+        const auto listed = test::RunProcess({FRUSTIK_CLI_PATH, "--list-names", k.what}, dir.Path());
+        ASSERT_EQ(listed.exitCode, 0) << listed.err;
+        std::vector<std::string> names;
+        std::istringstream lines(listed.out);
+        for (std::string n; std::getline(lines, n);)
+            names.push_back(n);
+        ASSERT_GE(names.size(), 5u) << k.what;
+
+        std::vector<std::vector<std::string>> uses;
+        for (const auto& n : names) {
+            EXPECT_NE(help.find(n), std::string::npos) << n << " is missing from --help";
+            if (*k.option)
+                uses.push_back(test::CliCommand(dir / "data", {k.option, n + k.value}));
+        }
+        const auto results = test::RunProcesses(uses, dir.Path());
+        for (size_t i = 0; i < results.size(); ++i)
+            EXPECT_EQ(results[i].err.find(k.refusal), std::string::npos)
+                << test::Describe(uses[i], results[i]);
+    }
+
+    EXPECT_EQ(test::RunProcess({FRUSTIK_CLI_PATH, "--list-names", "colours"}, dir.Path()).exitCode, 2);
+    // The build runs it on a machine with no user: it must not make a data folder.
+    const auto env = test::RunProcess({"/usr/bin/env", "HOME=" + (dir / "home").string(),
+                                       "XDG_DATA_HOME=", FRUSTIK_CLI_PATH, "--list-names", "controls"},
+                                      dir.Path());
+    EXPECT_EQ(env.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "home"));
 }
 
 TEST(Cli, JsonHasEveryTopLevelKey)
