@@ -80,6 +80,7 @@ void CloseMainWindow(Workspace& ws)
 }
 
 void MenuSaveDefinition(Workspace& ws) { SaveDefinitionCommand(ws); }
+void MenuSaveDefinitionAs(Workspace& ws) { SaveDefinitionAsCommand(ws); }
 void MenuLoadDefinition(Workspace& ws) { LoadDefinitionCommand(ws); }
 void MenuSave3DCad(Workspace& ws) { MenuSave3DCADClick(ws); }
 

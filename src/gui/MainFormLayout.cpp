@@ -461,7 +461,7 @@ void TMainForm::BuildMenu()
     add(file, "MenuSaveDefinition", "&Save Definition",
         [this] { Run([](Workspace& w) { MenuSaveDefinition(w); }); }, QKeySequence("Ctrl+S"));
     add(file, "MenuSaveDefinitionAs", "Save Definition &As...",
-        [this] { Run([](Workspace& w) { SaveDefinitionAsCommand(w); }); },
+        [this] { Run([](Workspace& w) { MenuSaveDefinitionAs(w); }); },
         QKeySequence("Ctrl+Shift+S"));
     add(file, "MenuLoadDefinition", "&Load Definition",
         [this] { Run([](Workspace& w) { MenuLoadDefinition(w); }); }, QKeySequence("Ctrl+O"));

@@ -62,6 +62,17 @@ wait_file() {
 }
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
 typeit() { xdotool type --delay 20 "$1"; }
+# A File menu item by its letter; the menu must be open before the letter arrives, else the
+# letter lands in the field that has the cursor.
+menu() {
+  keys alt+f
+  for i in $(seq 1 40); do
+    [ "$(xdotool search --onlyvisible --class frustik 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.05
+  done
+  sleep 0.2
+  keys "$1"
+}
 # Answers a file dialog with a full path.
 save_as() {
   local dlg
@@ -99,9 +110,9 @@ keys ctrl+o; save_as "Load Cone File" "$work/seam.cone"
 wait_window "seam.cone" >/dev/null
 keys alt+l
 shot 1-frustum-seam-bends
-keys alt+f f; save_as "Save" "$work/frustum.dxf"
+menu f; save_as "Save" "$work/frustum.dxf"
 wait_file "$work/frustum.dxf"
-keys alt+f p; save_as "Save Pattern PDF" "$work/frustum.pdf"
+menu p; save_as "Save Pattern PDF" "$work/frustum.pdf"
 wait_file "$work/frustum.pdf"
 # Large radius of the sector: 250 x 412.3 / 100 = 1030.8 mm.
 ext=$(dxf_extent "$work/frustum.dxf")
@@ -116,7 +127,7 @@ keys alt+q
 typeit 600; keys Tab; typeit 400; keys Tab; typeit 300; keys Tab; typeit 250; keys Tab F2
 keys alt+l
 shot 2-square-to-round
-keys alt+f f; save_as "Save" "$work/square.dxf"
+menu f; save_as "Save" "$work/square.dxf"
 wait_file "$work/square.dxf"
 ext=$(dxf_extent "$work/square.dxf")
 [ "$ext" -ge 300 ] && [ "$ext" -le 3000 ] || fail "square-to-round DXF reaches $ext mm"
@@ -126,7 +137,7 @@ keys alt+o
 typeit 200; keys Tab; typeit 400; keys Tab; typeit 300; keys Tab Tab Tab; typeit 100; keys Tab F2
 keys alt+l
 shot 3-oblique-cone
-keys alt+f f; save_as "Save" "$work/oblique.dxf"
+menu f; save_as "Save" "$work/oblique.dxf"
 wait_file "$work/oblique.dxf"
 [ "$(dxf_count "$work/oblique.dxf" LINE)" -ge 20 ] || fail "oblique cone DXF has too few lines"
 
@@ -136,7 +147,7 @@ keys alt+q alt+o
 typeit 200; keys Tab; typeit 200; keys Tab; typeit 300; keys Tab Tab Tab; typeit 0; keys Tab; typeit 30; keys Tab F2
 keys alt+l
 shot 4-pipe-cut-30
-keys alt+f f; save_as "Save" "$work/pipe.dxf"
+menu f; save_as "Save" "$work/pipe.dxf"
 wait_file "$work/pipe.dxf"
 # The pipe unrolls to its circumference, 628.3 mm.
 ext=$(dxf_extent "$work/pipe.dxf")
@@ -151,7 +162,7 @@ keys ctrl+shift+s; save_as "Save Cone File" "$work/kept.cone"
 wait_window "kept.cone" >/dev/null
 grep -q "SheetWidth=1250" "$work/kept.cone" || fail "kept.cone lacks the sheet width"
 grep -q "TopDiameter=300" "$work/kept.cone" || fail "kept.cone lacks the top diameter"
-keys alt+f x
+menu x
 for i in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "program did not quit"
 grep -q "ConeFile=$work/kept.cone" "$data/Ostrel/Frustik/Frustik.ini" || fail "settings do not name kept.cone"
@@ -160,6 +171,6 @@ sleep 0.3
 wait_window "kept.cone" >/dev/null
 keys alt+e
 shot 6-reloaded
-keys alt+f x
+menu x
 for i in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 echo "6 passed, 0 failed"
