@@ -19,6 +19,7 @@
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
+#include "app/SettingsUnit.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/tnpdf.h"
 #include "view3d/CadExport.h"
@@ -78,6 +79,7 @@ std::string PdfBytes(Workspace& ws)
     ws.State.PrintMode = 0;
     if (pages < 0)
         return {};
+    // With every print aid: the marks and the map compute positions from the pattern too.
     TPrintPDF pdf;
     pdf.BeginDoc();
     bool first = true;
@@ -87,7 +89,7 @@ std::string PdfBytes(Workspace& ws)
         if (!first)
             pdf.NewPage();
         first = false;
-        DrawTilePage(ws, pdf, tile, ws.CadDraw1.Count());
+        DrawTilePage(ws, pdf, table, tile, ws.CadDraw1.Count(), kAllPrintAids);
     }
     pdf.FinishDoc();
     return pdf.Bytes();

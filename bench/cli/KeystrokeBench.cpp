@@ -21,12 +21,13 @@ void Type(Edit& e, std::string_view text)
     e.text.swap(typed);
 }
 
-void TypeAndRepaint(benchmark::State& state, bool modified)
+void TypeAndRepaint(benchmark::State& state, bool modified, std::string_view tolerance = {})
 {
     ScriptedUi ui;
     Workspace ws(ui);
     AssignFieldTags(ws);
     ClearData(ws);
+    Type(ws.Form.ChordTolerance, tolerance);
     Type(ws.Form.ConeTopDiameter, "10");
     Type(ws.Form.ConeBottomDiameter, "20");
     Type(ws.Form.ConeHeight, "8");
@@ -51,6 +52,7 @@ void TypeAndRepaint(benchmark::State& state, bool modified)
         ws.CadDraw2.Redraw();
     }
     state.counters["flat_elements"] = ws.CadDraw1.Count();
+    state.counters["divisions"] = ws.Plate.Divisions;
     state.counters["sheet_elements"] = ws.CadDraw2.Count();
 }
 
@@ -59,5 +61,10 @@ BENCHMARK(BM_KeystrokeRegularCone)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeModifiedCone(benchmark::State& state) { TypeAndRepaint(state, true); }
 BENCHMARK(BM_KeystrokeModifiedCone)->Unit(benchmark::kMillisecond);
+
+// A chord tolerance no division count meets: the search ends at the finest count and the
+// pattern is developed, drawn and measured with it.
+void BM_KeystrokeFinestTolerance(benchmark::State& state) { TypeAndRepaint(state, true, "0.000000001"); }
+BENCHMARK(BM_KeystrokeFinestTolerance)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Speed of the PDF writer on a large tiled printout, beside cairo's PDF surface for scale.
+// Speed of the PDF writer on a large tiled printout, beside cairo's PDF surface for scale, and
+// of the whole printout with its aids.
 #include <benchmark/benchmark.h>
 
 #include <cairo-pdf.h>
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/SettingsUnit.h"
+#include "app/Ui.h"
+#include "model/Workspace.h"
+#include "pdf/PatternPrint.h"
 #include "pdf/tnpdf.h"
 
 namespace {
@@ -100,5 +105,62 @@ void BM_CairoPdf_59PagesA4(benchmark::State& state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_CairoPdf_59PagesA4)->Unit(benchmark::kMillisecond);
+
+// The whole printout through WritePatternPdf with every aid: 58 A4 tiles in 2 rows of 29 and
+// the assembly map, 59 pages. Each tile holds four rims of 360 chords (the second a bend line,
+// dashed), and six long lines cross every page, so every page gets ticks, labels and a scale
+// check that has to look for room.
+void BM_PatternPdf_59PagesA4_AllAids(benchmark::State& state)
+{
+    frustik::ScriptedUi ui;
+    frustik::Workspace ws(ui);
+    ws.Form.PDFCombo.index = 5; // A4
+    frustik::SetPdfPrintAids(ws, state.range(0) ? frustik::kAllPrintAids : 0);
+    auto& d = ws.CadDraw1;
+    const frustik::PdfPageSize& a4 = frustik::PdfPageSizeOf(5);
+    const double tw = a4.W - 0.6, th = a4.H - 0.6;
+    const int columns = 29, rows = 2;
+    auto add = [&](double x1, double y1, double x2, double y2, int layer) {
+        d.CadSettings.current_layer = layer;
+        d.MakeLine(x1, y1, 0, x2, y2, 0);
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double cx = (c + 0.5) * tw, cy = (r + 0.5) * th;
+            for (int k = 0; k < kLinesPerPage; ++k) {
+                const int rim = k / 360;
+                const double radius = 1.4 + 0.7 * rim;
+                const double a = (k % 360) * M_PI / 180, b = a + M_PI / 180;
+                add(cx + radius * std::cos(a), cy + radius * std::sin(a), cx + radius * std::cos(b),
+                    cy + radius * std::sin(b), rim == 1 ? 4 : 1);
+            }
+        }
+    for (int k = 0; k < 6; ++k) {
+        const double y = (k + 0.5) * rows * th / 6;
+        add(0, y, columns * tw - 0.01, y + 0.3, 1);
+    }
+    auto& s = d.CadSettings;
+    s.min_x = 0;
+    s.max_x = columns * tw - 0.01;
+    s.min_y = 0.005;
+    s.max_y = rows * th;
+    frustik::PageTileTable table;
+    if (frustik::LayPageTiles(ws, table, false) >= frustik::kMaxPageTiles) {
+        state.SkipWithError("the grid is refused");
+        return;
+    }
+    const std::string path = OutputPath("frustik-bench-pattern.pdf");
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string error;
+        if (!frustik::WritePatternPdf(ws, table, path, 1, &error))
+            state.SkipWithError(error.c_str());
+        bytes = std::filesystem::file_size(path);
+    }
+    state.counters["pages"] = frustik::DocumentPageCount(table, frustik::PdfPrintAids(ws));
+    state.counters["bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_PatternPdf_59PagesA4_AllAids)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -76,6 +76,77 @@ constexpr std::array<std::string_view, 32> kReadOrder{
     "SquareTopAngle", "SquareLength", "SquareWidth", "SquareTopXShift", "SquareTopYShift",
     "BendsPerCorner", "SquareHalfPattern", "InputTab"};
 
+// Real-plate keys, added after the 33 of the layout above (older copies ignore them).
+// A part without thickness or material gets none of them, so its file stays as it was;
+// once a file has them they are kept up to date, so a cleared thickness is not left behind.
+constexpr std::array<std::string_view, 6> kPlateKeys{
+    "ConeThickness", "ConeThicknessRef", "SquareThickness", "SquareThicknessRef", "Material",
+    "Density"};
+
+bool HasPlateValues(const FormState& f)
+{
+    return !f.ConeThickness.text.empty() || !f.SquareThickness.text.empty() ||
+           f.ConeThicknessRef.index != 1 || f.SquareThicknessRef.index != 1 ||
+           f.Material.index != 0 || !f.Density.text.empty();
+}
+
+void WritePlateKeys(const FormState& f, IniFile& ini)
+{
+    bool present = HasPlateValues(f);
+    for (const auto key : kPlateKeys)
+        present = present || ini.Read(kSection, key).has_value();
+    if (!present)
+        return;
+    ini.Write(kSection, "ConeThickness", f.ConeThickness.text);
+    ini.Write(kSection, "ConeThicknessRef", std::to_string(f.ConeThicknessRef.index));
+    ini.Write(kSection, "SquareThickness", f.SquareThickness.text);
+    ini.Write(kSection, "SquareThicknessRef", std::to_string(f.SquareThicknessRef.index));
+    ini.Write(kSection, "Material", std::to_string(f.Material.index));
+    ini.Write(kSection, "Density", f.Density.text);
+}
+
+void ReadPlateKeys(Workspace& ws, const IniFile& ini)
+{
+    FormState& f = ws.Form;
+    const char sep = ws.State.DecimalSeparator;
+    auto text = [&](std::string_view key) {
+        return FixDecimalSeparator(ini.Read(kSection, key).value_or(""), sep);
+    };
+    auto index = [&](std::string_view key, int lo, int hi, int fallback) {
+        const int v = ReadIniInteger(ini, kSection, key, fallback);
+        return v >= lo && v <= hi ? v : fallback;
+    };
+    f.ConeThickness.text = text("ConeThickness");
+    f.SquareThickness.text = text("SquareThickness");
+    f.Density.text = text("Density");
+    f.ConeThicknessRef.index = index("ConeThicknessRef", 0, 2, 1);
+    f.SquareThicknessRef.index = index("SquareThicknessRef", 0, 2, 1);
+    f.Material.index = index("Material", 0, 6, 0);
+}
+// The pipe tab's keys follow the original layout. A file that holds no pipe part leaves them
+// out, so that a cone file stays byte for byte what older copies write and read.
+constexpr std::array<TextKey, 6> kPipeTextKeys{{
+    {"ElbowDiameter", &FormState::ElbowDiameter},
+    {"ElbowRadius", &FormState::ElbowRadius},
+    {"ElbowAngle", &FormState::ElbowAngle},
+    {"ElbowPieces", &FormState::ElbowPieces},
+    {"ElbowTangent", &FormState::ElbowTangent},
+    {"ElbowSeam", &FormState::ElbowSeam},
+}};
+constexpr std::string_view kPipePartKey = "PipePart";
+
+bool PipeKeysNeeded(const Workspace& ws, const IniFile& ini)
+{
+    if (ws.Form.TabControl2.index == kPipeTabIndex || ini.Read(kSection, kPipePartKey))
+        return true;
+    for (const auto& t : kPipeTextKeys)
+        if (!(ws.Form.*(t.field)).text.empty() || ini.Read(kSection, t.key))
+            return true;
+    return false;
+}
+
+int InputTabOf(int index) { return index == 1 || index == kPipeTabIndex ? index : 0; }
+
 const TextKey* FindTextKey(std::string_view key)
 {
     for (const auto& t : kTextKeys)
@@ -158,9 +229,15 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
         else if (key == "BendsPerCorner")
             value = std::to_string(ReadBendsPerCorner(ws));
         else if (key == "InputTab")
-            value = std::to_string(f.TabControl2.index == 1 ? 1 : 0);
+            value = std::to_string(InputTabOf(f.TabControl2.index));
         ini.Write(kSection, key, value);
     }
+    WritePlateKeys(f, ini);
+    if (!PipeKeysNeeded(ws, ini))
+        return;
+    ini.Write(kSection, kPipePartKey, std::to_string(std::max(0, f.PipePart.index)));
+    for (const auto& t : kPipeTextKeys)
+        ini.Write(kSection, t.key, (f.*(t.field)).text);
 }
 
 int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
@@ -187,8 +264,13 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
         else if (key == "SquareHalfPattern")
             f.HalfPatternCheckBox.checked = ReadIniBool(ini, kSection, key, false);
         else if (key == "InputTab")
-            tab = ReadIniInteger(ini, kSection, key, 0) == 1 ? 1 : 0;
+            tab = InputTabOf(ReadIniInteger(ini, kSection, key, 0));
     }
+    ReadPlateKeys(ws, ini);
+    const int part = ReadIniInteger(ini, kSection, kPipePartKey, 0);
+    f.PipePart.index = part >= 0 && part < static_cast<int>(f.PipePart.items.size()) ? part : 0;
+    for (const auto& t : kPipeTextKeys)
+        (f.*(t.field)).text = FixDecimalSeparator(ini.Read(kSection, t.key).value_or(""), sep);
     return tab;
 }
 
@@ -327,7 +409,8 @@ void SaveDefinitionOnClose(Workspace& ws)
 {
     const FormState& f = ws.Form;
     const bool anyConeDimension =
-        !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() || !f.ConeHeight.text.empty();
+        !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() ||
+        !f.ConeHeight.text.empty() || !f.ElbowDiameter.text.empty();
     if (!ws.State.CurrentConeFile.empty() && anyConeDimension)
         SaveDefinition(ws, ws.State.CurrentConeFile);
 }
@@ -336,7 +419,7 @@ void LoadLastDefinition(Workspace& ws, const std::string& coneFile)
 {
     ws.State.Updating = 1;
     const std::string path = HasFolderPart(coneFile) ? coneFile : ws.State.DataFolder + coneFile;
-    SetStatusInfo(ws, "file=" + path);
+    SetInfoStatus(ws, "file=" + path);
     std::error_code ec;
     if (!coneFile.empty() && std::filesystem::is_regular_file(path, ec))
         LoadDefinition(ws, path);

@@ -15,7 +15,10 @@
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
+#include "pattern/TrueLengthTable.h"
+#include "pattern/SegmentedElbow.h"
 #include "pdf/PatternPrint.h"
 #include "view3d/CadExport.h"
 #include "view3d/Model3D.h"
@@ -105,22 +108,46 @@ void MenuDimensionFile(Workspace& ws)
 {
     ClearStatus(ws);
     if (IsSquareTab(ws)) {
-        SetStatus(ws, "Dimension File only on Cones");
+        // A developed square-to-round gets its table of true lengths; before that there is
+        // nothing to list.
+        if (ws.Model3D.TrueLengths.empty() || ws.CadDraw1.Count() == 0) {
+            SetStatus(ws, "Dimension File only on Cones");
+            return;
+        }
+        const auto name = ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false,
+                                                DefaultOutputPath(ws, ""));
+        if (name.empty())
+            return;
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = name;
+        {
+            const MeanSurface mean(ws, false);
+            WriteSquareToRoundTable(ws);
+        }
+        ws.State.DimensionFileRequested = false;
+        ws.State.DimensionFilePath.clear();
+        Calculate(ws);
         return;
     }
     const auto name =
         ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", true, DefaultOutputPath(ws, ""));
     if (name.empty())
         return;
+    if (IsPipeTab(ws)) {
+        WriteElbowDimensionFile(ws, name);
+        return;
+    }
     const bool cylinder = ws.Solution.IsCylinder != 0;
     if (!cylinder || IsModified(ws)) {
         ws.State.CircleDivisions = 40;
         ws.State.DimensionFileRequested = true;
         ws.State.DimensionFilePath = name;
+        const MeanSurface mean(ws, false); // list the blank the calculation developed
         if (!cylinder)
             DevelopModifiedCone(ws);
         else
             DevelopModifiedCylinder(ws);
+        // The typed part comes back here, before the recalculation below.
     }
     ws.State.DimensionFileRequested = false;
     ws.State.DimensionFilePath.clear();
@@ -138,7 +165,9 @@ void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool old
     if (ws.Form.UnitsComboBox.index == oldUnits && ShowSeam(ws) == oldShowSeam &&
         ShowBends(ws) == oldShowBends)
         return;
-    if (IsSquareTab(ws))
+    if (IsPipeTab(ws))
+        Calculate(ws);
+    else if (IsSquareTab(ws))
         CalculateSquare(ws);
     else
         CalculateCone(ws);

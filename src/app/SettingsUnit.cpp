@@ -75,11 +75,15 @@ void ReadSettings(Workspace& ws, bool startupLoad)
         f.UnitsComboBox.index = ValidIndex(ReadIniInteger(ini, kSection, "Units", 0), f.UnitsComboBox);
         f.PDFCombo.index = ValidIndex(ReadIniInteger(ini, kSection, "PDFSize", 0), f.PDFCombo);
         SelectLineThickness(f, ReadIniInteger(ini, kSection, "PDFLineThickness", 1));
+        // A value outside the four bits is not one this program wrote: all aids stay on.
+        const int aids = ReadIniInteger(ini, kSection, "PDFPrintAids", kAllPrintAids);
+        SetPdfPrintAids(ws, aids >= 0 && aids <= kAllPrintAids ? aids : kAllPrintAids);
         const std::string coneFile = ini.Read(kSection, "ConeFile").value_or("");
         f.LoadLastFileCheckBox.checked = ReadIniBool(ini, kSection, "LoadLastFile", false);
         f.BendLinesCheckBox.checked = ReadIniBool(ini, kSection, "ShowBends", false);
         f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
+        f.ChordTolerance.text = ini.Read(kSection, "ChordTolerance").value_or("");
         WindowPlacement& w = ws.State.Window;
         w.left = ReadIniInteger(ini, kSection, "WindowLeft", 0);
         w.top = ReadIniInteger(ini, kSection, "WindowTop", 0);
@@ -121,6 +125,10 @@ bool WriteSettings(Workspace& ws)
     ini.Write(kSection, "ShowSeam", ShowSeam(ws) ? "1" : "0");
     ini.Write(kSection, "ShowSideCut", ShowSideCut(ws) ? "1" : "0");
     ini.Write(kSection, "PDFLineThickness", std::to_string(PdfLineThickness(ws)));
+    ini.Write(kSection, "PDFPrintAids", std::to_string(PdfPrintAids(ws)));
+    // Written once it has been set, so settings files of classic use stay as they were.
+    if (!f.ChordTolerance.text.empty() || ini.Read(kSection, "ChordTolerance").has_value())
+        ini.Write(kSection, "ChordTolerance", f.ChordTolerance.text);
     const WindowPlacement& w = ws.State.Window;
     if (w.width > 0 && w.height > 0) {
         ini.Write(kSection, "WindowLeft", std::to_string(w.left));
@@ -142,7 +150,8 @@ bool WriteSettings(Workspace& ws)
 void SettingsOkClick(Workspace& ws)
 {
     WriteSettings(ws);
-    ShowSeamBand(ws, IsSquareTab(ws) ? false : ShowSeam(ws));
+    // The elbow takes its seam from its own field; the band belongs to the cone.
+    ShowSeamBand(ws, IsSquareTab(ws) || IsPipeTab(ws) ? false : ShowSeam(ws));
     ws.Form.UnitLabel.text = UnitLabel(ws);
 }
 

@@ -37,12 +37,20 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           BottomCutWidthEdit TopArcLengthEdit BottomArcLengthEdit
   Square: SquareWidth SquareLength SquareHeight SquareTopDiameter SquareTopXShift
           SquareTopYShift SquareTopAngle
+  Elbow:  ElbowDiameter ElbowRadius ElbowAngle (deg) ElbowPieces ElbowTangent
+          ElbowSeam (Throat, Heel or an angle from the throat)
   Other:  NumSegments (1..12) SeamSpinBox (0..360) BendSpinBox BendsEdit (4..10)
-          HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square)
-Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..13: Letter A0 A1 A2 A3 A4
-  A5 B1 B2 B3 B4 B5 Legal 11x17), PDFLineThickness (0 thin, 1 medium, 2 thick),
-  ShowBends, ShowSeam, ShowSideCut (0/1). They apply to this run only unless
-  --save-settings is given.
+          HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square, 2 Pipe)
+          PipePart (0 segmented elbow)
+  Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
+          (0 Inside, 1 Mean, 2 Outside), Material (0 none, 1 mild steel, 2 stainless,
+          3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
+Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..14: Letter A0 A1 A2 A3 A4
+  A5 B1 B2 B3 B4 B5 Legal 11x17, 14 Fit pattern: one page), PDFLineThickness (0 thin,
+  1 medium, 2 thick), PDFPrintAids (0..15, the sum of 1 scale check, 2 alignment marks,
+  4 assembly map, 8 line styles; 15 all, 0 none), ShowBends, ShowSeam, ShowSideCut
+  (0/1), ChordTolerance (a length in the Units setting's unit; empty or 0 for the classic
+  divisions). They apply to this run only unless --save-settings is given.
 
 Exit status: 0 calculated without a problem; 1 the calculation reported a problem or an
 output could not be written; 2 usage error or unreadable FILE.
@@ -58,18 +66,22 @@ const char* const kTypedEdits[] = {
     "Overlap", "SheetWidth", "SheetHeight", "XClearenceEdit", "YClearenceEdit",
     "TopCutWidthEdit", "BottomCutWidthEdit", "TopArcLengthEdit", "BottomArcLengthEdit",
     "SquareWidth", "SquareLength", "SquareHeight", "SquareTopDiameter", "SquareTopXShift",
-    "SquareTopYShift", "SquareTopAngle", "BendsEdit",
+    "SquareTopYShift", "SquareTopAngle", "BendsEdit", "ConeThickness", "SquareThickness",
+    "Density",
+    "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
 };
 
 // Controls that take a whole number rather than typed text.
 const char* const kNumberControls[] = {
-    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2",
+    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2", "PipePart",
+    "ConeThicknessRef", "SquareThicknessRef", "Material",
 };
 
 // Every key --setting accepts. A key missing here is refused, so this list, the manual page
 // and the shell completion (both made from --list-names) cannot drift apart.
 const char* const kSettingNames[] = {
-    "Units", "PDFSize", "PDFLineThickness", "ShowBends", "ShowSeam", "ShowSideCut",
+    "Units", "PDFSize", "PDFLineThickness", "PDFPrintAids", "ShowBends", "ShowSeam",
+    "ShowSideCut", "ChordTolerance",
 };
 
 template <size_t N>
@@ -155,9 +167,22 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
             return "HalfPatternCheckBox takes 0 or 1";
         ws.Form.HalfPatternCheckBox.checked = v == 1;
     } else if (name == "TabControl2") {
-        if (!ParseInt(text, 0, 1, v))
-            return "TabControl2 takes 0 (Cone) or 1 (Square)";
+        if (!ParseInt(text, 0, 2, v))
+            return "TabControl2 takes 0 (Cone), 1 (Square) or 2 (Pipe)";
         ws.Form.TabControl2.index = v;
+    } else if (name == "ConeThicknessRef" || name == "SquareThicknessRef") {
+        if (!ParseInt(text, 0, 2, v))
+            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
+        (name == "ConeThicknessRef" ? ws.Form.ConeThicknessRef : ws.Form.SquareThicknessRef).index = v;
+    } else if (name == "Material") {
+        if (!ParseInt(text, 0, 6, v))
+            return "Material takes a whole number from 0 (none) to 6 (typed density)";
+        ws.Form.Material.index = v;
+    } else if (name == "PipePart") {
+        const int last = static_cast<int>(ws.Form.PipePart.items.size()) - 1;
+        if (!ParseInt(text, 0, last, v))
+            return "PipePart takes 0 (segmented elbow)";
+        ws.Form.PipePart.index = v;
     } else {
         return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
     }
@@ -176,8 +201,8 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         f.UnitsComboBox.index = v;
         f.UnitLabel.text = UnitLabel(ws);
     } else if (key == "PDFSize") {
-        if (!ParseInt(value, 0, 13, v))
-            return "PDFSize takes a whole number from 0 to 13";
+        if (!ParseInt(value, 0, 14, v))
+            return "PDFSize takes a whole number from 0 to 14";
         f.PDFCombo.index = v;
     } else if (key == "PDFLineThickness") {
         if (!ParseInt(value, 0, 2, v))
@@ -185,6 +210,11 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         f.LineThin.checked = v == 0;
         f.LineMedium.checked = v == 1;
         f.LineThick.checked = v == 2;
+    } else if (key == "PDFPrintAids") {
+        if (!ParseInt(value, 0, kAllPrintAids, v))
+            return "PDFPrintAids takes a whole number from 0 to 15 (1 scale check, 2 alignment "
+                   "marks, 4 assembly map, 8 line styles)";
+        SetPdfPrintAids(ws, v);
     } else if (key == "ShowBends" || key == "ShowSeam" || key == "ShowSideCut") {
         if (!ParseInt(value, 0, 1, v))
             return key + " takes 0 or 1";
@@ -192,6 +222,8 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
                         : key == "ShowSeam" ? f.SeamLineCheckBox
                                             : f.SideCutsCheckBox;
         box.checked = v == 1;
+    } else if (key == "ChordTolerance") {
+        f.ChordTolerance.text = value;
     } else {
         return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
     }
@@ -265,13 +297,38 @@ void PrintPanel(Workspace& ws, std::ostream& out)
             {f.HeightYCaption, f.HeightY, nullptr},
             {f.InnerCordCaption, f.InnerCord, nullptr},
             {f.OuterCordCaption, f.OuterCord, nullptr},
+            {f.MeanTopDiameterCaption, f.MeanTopDiameter, nullptr},
+            {f.MeanBottomDiameterCaption, f.MeanBottomDiameter, nullptr},
+            {f.MeanWidthCaption, f.MeanWidth, nullptr},
+            {f.MeanLengthCaption, f.MeanLength, nullptr},
+            {f.BlankAreaCaption, f.BlankArea, ""},
+            {f.BlankWeightCaption, f.BlankWeight, ""},
+            {f.SheetUseCaption, f.SheetUse, ""},
+            {f.ChordErrorCaption, f.ChordError, ""},
         };
         for (const auto& r : rows) {
             if (!r.caption.visible || !r.value.visible || r.value.text.empty())
                 continue;
-            out << r.caption.text << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
-                << "\n";
+            const std::string u = r.unit ? r.unit : unit;
+            out << r.caption.text << " " << r.value.text << (u.empty() ? "" : " ") << u << "\n";
         }
+    }
+    if (f.ElbowDataDisplay.visible) {
+        const struct {
+            const char* caption;
+            const Label& value;
+            const char* unit;
+        } rows[] = {
+            {"Gore Angle:", f.GoreAngle, "deg"},
+            {"Throat Length:", f.ThroatLength, nullptr},
+            {"Heel Length:", f.HeelLength, nullptr},
+            {"End Throat Length:", f.EndThroatLength, nullptr},
+            {"End Heel Length:", f.EndHeelLength, nullptr},
+        };
+        for (const auto& r : rows)
+            out << r.caption << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
+                << "\n";
+        out << "Ordinates (" << unit << "):\n" << f.OrdinateTable.text << "\n";
     }
     if (f.BendDisplay.visible && !f.BendAngleLabel.text.empty())
         out << "Bend Angle: " << f.BendAngleLabel.text << " deg\n";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -94,7 +95,52 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"TopCutAngle", Num(s.TopCutAngle)},
         {"BottomCutAngle", Num(s.BottomCutAngle)},
     };
-    return {{"ConeDefinition", def}, {"ConeSolution", sol}};
+    const PlateState& p = ws.Plate;
+    nlohmann::ordered_json thickness = {
+        {"Thickness", Num(p.Thickness)},
+        {"Reference", ThicknessRefName(p.Reference)},
+        {"MeanRule", p.Rule == MeanRule::Parallel ? "parallel"
+                     : p.Rule == MeanRule::Trade  ? "trade"
+                                                  : "none"},
+        {"MeanTopDiameter", Num(p.MeanTopDiameter)},
+        {"MeanBottomDiameter", Num(p.MeanBottomDiameter)},
+        {"MeanWidth", Num(p.MeanWidth)},
+        {"MeanLength", Num(p.MeanLength)},
+        {"Material", p.Material},
+        {"Density", Num(p.Density)},
+        {"BlankArea", Num(p.BlankArea)},
+        {"BlankWeightKg", Num(p.BlankWeightKg)},
+        {"SheetUse", Num(p.SheetUse)},
+        // 0 divisions: the pattern was not developed from divided rims (or not at all).
+        {"ChordError", Num(p.HasAccuracy ? p.ChordError : 0)},
+        {"ClosureError", Num(p.HasAccuracy ? p.ClosureError : 0)},
+        {"Divisions", p.HasAccuracy ? p.Divisions : 0},
+    };
+    const ElbowDefinition& e = ws.Pipe.Elbow;
+    const ElbowSolution& es = ws.Pipe.ElbowResult;
+    nlohmann::ordered_json elbow = {
+        {"Diameter", Num(e.Diameter)},
+        {"Radius", Num(e.Radius)},
+        {"Angle", Num(e.Angle)},
+        {"Pieces", e.Pieces},
+        {"Tangent", Num(e.Tangent)},
+        {"SeamAngle", Num(e.SeamAngle)},
+    };
+    nlohmann::ordered_json elbowSol = {
+        {"GoreAngle", Num(es.GoreAngle)},
+        {"ThroatLength", Num(es.ThroatLength)},
+        {"HeelLength", Num(es.HeelLength)},
+        {"EndThroatLength", Num(es.EndThroatLength)},
+        {"EndHeelLength", Num(es.EndHeelLength)},
+        {"WidthX", Num(es.WidthX)},
+        {"StripLength", Num(es.StripLength)},
+        {"StripsPerSheet", es.StripsPerSheet},
+    };
+    return {{"ConeDefinition", def},
+            {"ConeSolution", sol},
+            {"ElbowDefinition", elbow},
+            {"ElbowSolution", elbowSol},
+            {"thickness", thickness}};
 }
 
 nlohmann::ordered_json FieldsToJson(Workspace& ws)
@@ -109,6 +155,11 @@ nlohmann::ordered_json FieldsToJson(Workspace& ws)
             fields[std::string(c.name)] = ws.Form.HalfPatternCheckBox.checked ? "1" : "0";
         else if (c.name == "TabControl2")
             fields[std::string(c.name)] = std::to_string(ws.Form.TabControl2.index);
+        else if (c.name == "ConeThicknessRef" || c.name == "SquareThicknessRef" ||
+                 c.name == "Material")
+            fields[std::string(c.name)] = std::to_string(std::get<ComboBox*>(c.control)->index);
+        else if (c.name == "PipePart")
+            fields[std::string(c.name)] = std::to_string(ws.Form.PipePart.index);
     }
     return fields;
 }
@@ -128,6 +179,20 @@ nlohmann::ordered_json LabelsToJson(const Workspace& ws)
         {"SheetLabel", f.SheetLabel.text},
         {"BendAngleLabel", f.BendAngleLabel.text},
         {"BoundingBoxLabel", f.BoundingBoxLabel.text},
+        {"MeanTopDiameter", f.MeanTopDiameter.text},
+        {"MeanBottomDiameter", f.MeanBottomDiameter.text},
+        {"MeanWidth", f.MeanWidth.text},
+        {"MeanLength", f.MeanLength.text},
+        {"BlankArea", f.BlankArea.text},
+        {"BlankWeight", f.BlankWeight.text},
+        {"SheetUse", f.SheetUse.text},
+        {"ChordError", f.ChordError.text},
+        {"GoreAngle", f.GoreAngle.text},
+        {"ThroatLength", f.ThroatLength.text},
+        {"HeelLength", f.HeelLength.text},
+        {"EndThroatLength", f.EndThroatLength.text},
+        {"EndHeelLength", f.EndHeelLength.text},
+        {"OrdinateTable", f.OrdinateTable.text},
     };
 }
 

@@ -70,8 +70,11 @@ void FormBinding::Show()
                 b->setChecked((*cb)->checked);
             w->setHidden(!(*cb)->visible);
         } else if (auto** l = std::get_if<Label*>(&c.control)) {
-            if (auto* ql = qobject_cast<QLabel*>(w))
+            if (auto* ql = qobject_cast<QLabel*>(w)) {
                 ql->setText(QString::fromStdString((*l)->text));
+                if (*l == &FWs.Form.StatusLabel)
+                    ql->setStyleSheet((*l)->information ? "" : "color: red;");
+            }
             w->setHidden(!(*l)->visible);
         } else if (auto** b = std::get_if<Band*>(&c.control)) {
             w->setHidden(!(*b)->visible);

@@ -90,7 +90,7 @@ void TMainForm::ShowStatusAndSheetCount()
 {
     // Errors in red; information (a file written) in the normal text colour.
     if (auto* status = findChild<QLabel*>("StatusLabel"))
-        status->setStyleSheet(FWs.Form.StatusIsInfo ? QString() : QString("color: red;"));
+        status->setStyleSheet(FWs.Form.StatusLabel.information ? QString() : QString("color: red;"));
 
     // The overlap's unit goes with its field.
     if (auto* unit = findChild<QLabel*>("OverlapUnit"))
@@ -183,6 +183,9 @@ void TMainForm::WireEvents()
                 Run([](Workspace& w) { MenuCalculate(w); });
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
+            else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
+                     name == "Material" || name == "PipePart")
+                Run([](Workspace& w) { MenuCalculate(w); });
         });
 }
 

@@ -63,6 +63,8 @@ private:
     void BuildMenu();
     QWidget* BuildConeTab();
     QWidget* BuildSquareTab();
+    QWidget* BuildPipeTab();                   // PipeTab.cpp
+    QWidget* BuildElbowBand(QWidget* parent);  // PipeTab.cpp
     QWidget* BuildFlatShapeTab();
     QWidget* BuildSheetTab();
     void WireEvents();

@@ -28,6 +28,7 @@
 
 #include "CadView.h"
 #include "PartSketch.h"
+#include "PlateWidgets.h"
 
 namespace frustik {
 
@@ -177,6 +178,10 @@ QWidget* TMainForm::BuildConeTab()
     AddField(mods, group, "BottomEllipseWidth", "Bot Ellipse Short Axis:", Unit::Length);
     gv->addLayout(mods);
     iv->addWidget(group);
+    // Below the modifiers, so the keyboard reaches the dimensions and modifiers first.
+    auto* plate = new QFormLayout;
+    AddPlateRows(plate, inner, "ConeThickness", "ConeThicknessRef");
+    iv->addLayout(plate);
     iv->addStretch();
     v->addWidget(Scrolled(inner), 1);
     return page;
@@ -204,6 +209,7 @@ QWidget* TMainForm::BuildSquareTab()
     AddField(f, inner, "SquareTopXShift", "Top X Shift:", Unit::Length);
     AddField(f, inner, "SquareTopYShift", "Top Y Shift:", Unit::Length);
     AddField(f, inner, "SquareTopAngle", "Top Angle:", Unit::Degrees);
+    AddPlateRows(f, inner, "SquareThickness", "SquareThicknessRef");
 
     auto* bends = new QHBoxLayout;
     auto* down = new QToolButton(inner);
@@ -300,6 +306,8 @@ QWidget* TMainForm::BuildFlatShapeTab()
     auto* bv = new QVBoxLayout(bands);
     bv->setContentsMargins(0, 0, 0, 0);
     bv->addWidget(dims);
+    bv->addWidget(BuildPlateBand(page));
+    bv->addWidget(BuildElbowBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);
@@ -409,10 +417,12 @@ void TMainForm::BuildLayout()
     left->setObjectName("TabControl2");
     left->addTab(BuildConeTab(), "C&one");
     left->addTab(BuildSquareTab(), "S&quare");
+    left->addTab(BuildPipeTab(), "&Pipe");
     left->setMinimumWidth(340);
     // Switching the input tab puts the cursor into its first field, ready for typing.
     connect(left, &QTabWidget::currentChanged, this, [this](int index) {
-        if (auto* e = findChild<QLineEdit*>(index == 1 ? "SquareWidth" : "ConeTopDiameter")) {
+        const char* first = index == 0 ? "ConeTopDiameter" : index == 1 ? "SquareWidth" : nullptr;
+        if (auto* e = first ? findChild<QLineEdit*>(first) : nullptr) {
             e->setFocus();
             e->selectAll();
         }

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -33,6 +34,16 @@ TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
     auto* pdf = new QComboBox(this);
     pdf->setObjectName("PDFCombo");
     f->addRow("PDF Page Size:", pdf);
+    auto* tolerance = new QLineEdit(this);
+    tolerance->setObjectName("ChordTolerance");
+    tolerance->setToolTip("Largest chord height allowed on patterns developed from divided "
+                          "rims, in the unit above; empty for the classic divisions");
+    auto* tolRow = new QHBoxLayout;
+    tolRow->addWidget(tolerance, 1);
+    auto* unit = new QLabel(this);
+    unit->setProperty("unitLabel", true);
+    tolRow->addWidget(unit);
+    f->addRow("Chord Tolerance:", tolRow);
     v->addLayout(f);
 
     auto* group = new QGroupBox("Line Thickness", this);
@@ -54,6 +65,19 @@ TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
         c->setObjectName(name);
         v->addWidget(c);
     }
+    auto* aids = new QGroupBox("PDF Print Aids", this);
+    auto* av = new QVBoxLayout(aids);
+    for (auto [name, text] :
+         {std::pair{"PrintAidScaleCheckBox", "Scale Check Square on Every Page"},
+          std::pair{"PrintAidMarksCheckBox", "Alignment Marks"},
+          std::pair{"PrintAidMapCheckBox", "Assembly Map Page"},
+          std::pair{"PrintAidLineStylesCheckBox", "Dashed Bend, Seam and Cut Lines"}}) {
+        auto* c = new QCheckBox(text, aids);
+        c->setObjectName(name);
+        av->addWidget(c);
+    }
+    v->addWidget(aids);
+
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("SettingsOkButton");
     ok->setDefault(true);

@@ -78,6 +78,20 @@ Scene3D BuildScene(const Workspace& ws)
                 s.mesh.indices.push_back(static_cast<unsigned>(m.Indices[t + k]));
     }
 
+    // Parts of several bodies: each piece's mesh joins the one the scene draws.
+    for (const PieceMesh3D& piece : m.Pieces) {
+        const auto base = static_cast<unsigned>(s.mesh.vertices.size());
+        for (size_t i = 0; i < piece.Vertices.size(); ++i) {
+            const bool good = Finite(piece.Vertices[i]);
+            s.mesh.vertices.push_back(good ? ToQt(piece.Vertices[i]) : QVector3D());
+            const bool hasNormal = i < piece.Normals.size() && Finite(piece.Normals[i]);
+            s.mesh.normals.push_back(hasNormal ? ToQt(piece.Normals[i]) : QVector3D());
+        }
+        for (int32_t i : piece.Indices)
+            if (i >= 0 && static_cast<size_t>(i) < piece.Vertices.size())
+                s.mesh.indices.push_back(base + static_cast<unsigned>(i));
+    }
+
     // The axes through the origin are kept apart: they are drawn under everything else, so
     // a seam or rim line that runs along one stays in sight.
     const auto onAxis = [](const ColouredLine3D& l) {

@@ -5,12 +5,17 @@
 #include "cad/CadDrawFMXMain.h"
 #include "model/EndTilts.h"
 #include "model/Input.h"
+#include "model/Plate.h"
+#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "pattern/BlankArea.h"
 #include "pattern/Developers.h"
+#include "pattern/ModifiedDevelopers.h"
+#include "pattern/PatternAccuracy.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -31,7 +36,7 @@ bool StartCalculation(Workspace& ws, int& code)
         return false;
     }
     ClearResultLabels(ws);
-    if (!ReadInputs(ws)) {
+    if (!ReadInputs(ws) || !ReadPlateInputs(ws)) {
         ShowResultPanels(ws);
         code = 3;
         return false;
@@ -54,6 +59,14 @@ bool EnoughConeDimensions(const ConeDefinition& c)
     return count >= 3;
 }
 
+void KeepAccuracy(Workspace& ws, const PatternAccuracy& a, int divisions)
+{
+    ws.Plate.HasAccuracy = true;
+    ws.Plate.ChordError = a.chord;
+    ws.Plate.ClosureError = a.closure;
+    ws.Plate.Divisions = divisions;
+}
+
 // A refused part has no pattern: its panel must not show the sizes of one.
 bool RefuseEndTilts(Workspace& ws)
 {
@@ -70,12 +83,18 @@ void DevelopCone(Workspace& ws, bool modified)
     if (!SolveConeDimensions(ws))
         return;
     ws.State.ConeDimensionsSolved = true;
+    // From here to the end of the development the part is its mean surface.
+    MeanSurface mean(ws, true);
+    if (!mean.Ok())
+        return;
+    PlateState& plate = ws.Plate;
     if (ws.Solution.IsCylinder) {
         if (!SolveCylinder(ws))
             return;
         if (!modified) {
             BuildConeModel(ws, 0);
             DevelopCylinder(ws);
+            plate.BlankArea = CylinderBlankArea(ws);
             return;
         }
         if (RefuseEndTilts(ws))
@@ -84,8 +103,12 @@ void DevelopCone(Workspace& ws, bool modified)
         const ConeModifierSet mods = ConeModifiers(ws);
         ws.Cone.SeamAngle = static_cast<float>(ws.Form.SeamSpinBox.value);
         BuildModifiedCylinderModel(ws, 0);
-        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle))
+        if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
             DevelopModifiedCylinder(ws);
+            plate.BlankArea = ModifiedCylinderBlankArea(ws);
+            KeepAccuracy(ws, ModifiedCylinderAccuracy(ws, ws.State.CircleDivisions),
+                         ws.State.CircleDivisions);
+        }
         return;
     }
     if (!SolveRegularCone(ws))
@@ -95,9 +118,16 @@ void DevelopCone(Workspace& ws, bool modified)
     BuildConeModel(ws, 0);
     if (modified) {
         DevelopModifiedCone(ws);
+        plate.BlankArea = ModifiedConeBlankArea(ws);
+        const int n = ModifiedConePointCount(ws);
+        KeepAccuracy(ws, ModifiedConeAccuracy(ws, n), n);
     } else {
         DevelopRegularCone(ws);
-        NestOnSheet(ws);
+        plate.BlankArea = RegularConeBlankArea(ws);
+        const int pieces = NestOnSheet(ws);
+        const double sheet = static_cast<double>(ws.Cone.SheetWidth) * ws.Cone.SheetHeight;
+        if (pieces > 0 && sheet > 0)
+            plate.SheetUse = 100.0 * pieces * plate.BlankArea / sheet;
     }
 }
 
@@ -109,7 +139,10 @@ int CalculateSquareOnce(Workspace& ws);
 int Calculate(Workspace& ws)
 {
     int code = 0;
-    if (IsSquareTab(ws)) {
+    if (IsPipeTab(ws)) {
+        HideResultPanels(ws);
+        code = CalculatePipePart(ws);
+    } else if (IsSquareTab(ws)) {
         HideResultPanels(ws);
         code = CalculateSquare(ws);
     } else {
@@ -137,6 +170,7 @@ int CalculateConeOnce(Workspace& ws)
     if (!EnoughConeDimensions(ws.Cone))
         return 1;
     DevelopCone(ws, IsModified(ws));
+    FinishPlateResults(ws);
     ShowResultPanels(ws);
     FillInSolvedFields(ws);
     // The labels were emptied above; the bend angle belongs to every part that has bends.
@@ -162,8 +196,22 @@ int CalculateSquareOnce(Workspace& ws)
             SetStatus(ws, "Not Enough Dimensions");
         return 1;
     }
-    BuildSquareModel(ws, 0);
-    code = DevelopSquareToRound(ws);
+    {
+        MeanSurface mean(ws, true);
+        if (!mean.Ok()) {
+            ShowPlateResults(ws);
+            return 3;
+        }
+        BuildSquareModel(ws, 0);
+        SquarePatternTrace trace;
+        code = DevelopSquareToRound(ws, &trace);
+        if (code == 0) {
+            ws.Plate.BlankArea = SquareToRoundBlankArea(trace);
+            KeepAccuracy(ws, SquareToRoundAccuracy(ws, trace), 4 * ws.Cone.BendsPerCorner);
+        }
+        FinishPlateResults(ws);
+        ShowPlateResults(ws);
+    }
     FillInSolvedFields(ws);
     ShowBendAngle(ws);
     return code;

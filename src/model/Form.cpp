@@ -16,8 +16,17 @@ FormState::FormState()
 {
     UnitsComboBox.items = {"Inches", "Centimeters", "Millimeters"};
     PDFCombo.items = {"Letter", "A0", "A1", "A2", "A3", "A4", "A5",
-                      "B1", "B2", "B3", "B4", "B5", "Legal", "11x17"};
+                      "B1", "B2", "B3", "B4", "B5", "Legal", "11x17", "Fit pattern"};
     LineMedium.checked = true;
+    ConeThicknessRef.items = {"Inside", "Mean", "Outside"};
+    ConeThicknessRef.index = 1;
+    SquareThicknessRef = ConeThicknessRef;
+    Material.items = {"(none)", "Mild steel", "Stainless", "Aluminium", "Copper", "Brass",
+                      "Typed density"};
+    PrintAidScaleCheckBox.checked = PrintAidMarksCheckBox.checked = true;
+    PrintAidMapCheckBox.checked = PrintAidLineStylesCheckBox.checked = true;
+    PipePart.items = {"Segmented Elbow"};
+    ElbowDataDisplay.visible = false;
 }
 
 std::vector<FormState::NamedControl> FormState::Controls()
@@ -48,6 +57,21 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BendsEdit", &BendsEdit},
         {"HalfPatternCheckBox", &HalfPatternCheckBox},
         {"SquareHint", &SquareHint},
+        {"PipePart", &PipePart},
+        {"ElbowDiameter", &ElbowDiameter},
+        {"ElbowRadius", &ElbowRadius},
+        {"ElbowAngle", &ElbowAngle},
+        {"ElbowPieces", &ElbowPieces},
+        {"ElbowTangent", &ElbowTangent},
+        {"ElbowSeam", &ElbowSeam},
+        {"ElbowHint", &ElbowHint},
+        {"ElbowDataDisplay", &ElbowDataDisplay},
+        {"GoreAngle", &GoreAngle},
+        {"ThroatLength", &ThroatLength},
+        {"HeelLength", &HeelLength},
+        {"EndThroatLength", &EndThroatLength},
+        {"EndHeelLength", &EndHeelLength},
+        {"OrdinateTable", &OrdinateTable},
         {"RegularDataDisplay", &RegularDataDisplay},
         {"BendDisplay", &BendDisplay},
         {"SeamDisplay", &SeamDisplay},
@@ -95,6 +119,33 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"BendLinesCheckBox", &BendLinesCheckBox},
         {"SeamLineCheckBox", &SeamLineCheckBox},
         {"SideCutsCheckBox", &SideCutsCheckBox},
+        {"ConeThickness", &ConeThickness},
+        {"ConeThicknessRef", &ConeThicknessRef},
+        {"SquareThickness", &SquareThickness},
+        {"SquareThicknessRef", &SquareThicknessRef},
+        {"Material", &Material},
+        {"Density", &Density},
+        {"MeanTopDiameter", &MeanTopDiameter},
+        {"MeanBottomDiameter", &MeanBottomDiameter},
+        {"MeanWidth", &MeanWidth},
+        {"MeanLength", &MeanLength},
+        {"MeanTopDiameterCaption", &MeanTopDiameterCaption},
+        {"MeanBottomDiameterCaption", &MeanBottomDiameterCaption},
+        {"MeanWidthCaption", &MeanWidthCaption},
+        {"MeanLengthCaption", &MeanLengthCaption},
+        {"BlankArea", &BlankArea},
+        {"BlankWeight", &BlankWeight},
+        {"SheetUse", &SheetUse},
+        {"BlankAreaCaption", &BlankAreaCaption},
+        {"BlankWeightCaption", &BlankWeightCaption},
+        {"SheetUseCaption", &SheetUseCaption},
+        {"ChordError", &ChordError},
+        {"ChordErrorCaption", &ChordErrorCaption},
+        {"ChordTolerance", &ChordTolerance},
+        {"PrintAidScaleCheckBox", &PrintAidScaleCheckBox},
+        {"PrintAidMarksCheckBox", &PrintAidMarksCheckBox},
+        {"PrintAidMapCheckBox", &PrintAidMapCheckBox},
+        {"PrintAidLineStylesCheckBox", &PrintAidLineStylesCheckBox},
     };
 }
 

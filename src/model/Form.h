@@ -57,6 +57,9 @@ struct CheckBox {
 struct Label {
     std::string text;
     bool visible = true;
+    // The status line shows problems in red and information, such as what was saved, in the
+    // ordinary text colour.
+    bool information = false;
 };
 
 struct Band {
@@ -81,7 +84,7 @@ struct FormState {
     int Height = 800;
     std::string FocusedControl = "ConeTopDiameter";
     TabControl TabControl1; // right-hand views: 0 Solid, 1 Flat Shape, 2 Sheet
-    TabControl TabControl2; // input tabs: 0 Cone, 1 Square
+    TabControl TabControl2; // input tabs: 0 Cone, 1 Square, 2 Pipe
 
     // Cone tab
     Edit ConeTopDiameter, ConeBottomDiameter, ConeHeight, SideAngle, SideLength;
@@ -96,6 +99,16 @@ struct FormState {
     Edit BendsEdit{"4", claBlack, true, true, 0, {}, false};
     CheckBox HalfPatternCheckBox;
     Label SquareHint{"Requires Top Dia. Width, Height"};
+
+    // Pipe tab: PipePart chooses the part (0 segmented elbow)
+    ComboBox PipePart;
+    Edit ElbowDiameter, ElbowRadius, ElbowAngle, ElbowPieces, ElbowTangent, ElbowSeam;
+    Label ElbowHint{"Requires Diameter, Bend Radius, Bend Angle and Pieces"};
+    // Elbow result band
+    Band ElbowDataDisplay;
+    Label GoreAngle{"---"}, ThroatLength{"---"}, HeelLength{"---"};
+    Label EndThroatLength{"---"}, EndHeelLength{"---"};
+    Label OrdinateTable;
 
     // Flat Shape result bands
     Band RegularDataDisplay, BendDisplay, SeamDisplay;
@@ -119,18 +132,36 @@ struct FormState {
     Edit TopCutWidthEdit, BottomCutWidthEdit, TopArcLengthEdit, BottomArcLengthEdit;
     Label SheetLabel{"---"};
 
-    // Status bar; information is shown in the normal text colour, errors in red.
+    // Status bar
     Label StatusLabel;
-    bool StatusIsInfo = false;
 
     // Unit label shown beside every length input ("in", "cm" or "mm").
     Label UnitLabel{"in"};
 
+    // Real plate: thickness and its reference on both input tabs, the material, and the
+    // results they give (mean sizes, blank area and weight, sheet use).
+    Edit ConeThickness, SquareThickness, Density;
+    ComboBox ConeThicknessRef, SquareThicknessRef, Material;
+    // Hidden until a calculation has a value for them.
+    Label MeanTopDiameter{"", false}, MeanBottomDiameter{"", false};
+    Label MeanWidth{"", false}, MeanLength{"", false};
+    Label MeanTopDiameterCaption{"Mean Top Diameter:", false};
+    Label MeanBottomDiameterCaption{"Mean Bottom Diameter:", false};
+    Label MeanWidthCaption{"Mean Width:", false}, MeanLengthCaption{"Mean Length:", false};
+    Label BlankArea{"", false}, BlankWeight{"", false}, SheetUse{"", false};
+    Label BlankAreaCaption{"Blank Area:", false}, BlankWeightCaption{"Blank Weight:", false};
+    Label SheetUseCaption{"Sheet Use:", false};
+    Label ChordError{"", false}, ChordErrorCaption{"Chord Error:", false};
+
     // Settings dialog
     ComboBox UnitsComboBox;
+    Edit ChordTolerance; // in the unit setting's unit; empty = the classic division counts
     ComboBox PDFCombo;
     CheckBox LineThin, LineMedium, LineThick;
     CheckBox LoadLastFileCheckBox, BendLinesCheckBox, SeamLineCheckBox, SideCutsCheckBox;
+    // The aids of the 1:1 printout (setting PDFPrintAids, one bit each).
+    CheckBox PrintAidScaleCheckBox, PrintAidMarksCheckBox, PrintAidMapCheckBox,
+        PrintAidLineStylesCheckBox;
 
     using ControlPtr =
         std::variant<Edit*, SpinBox*, CheckBox*, Label*, Band*, ComboBox*, TabControl*>;

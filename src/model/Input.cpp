@@ -9,6 +9,8 @@
 
 #include "cad/CadDrawFMXMain.h"
 #include "model/Evaluator.h"
+#include "model/Plate.h"
+#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
 #include "model/Units.h"
@@ -314,6 +316,7 @@ void ClearData(Workspace& ws)
                     &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
                     &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
         e->text.clear();
+    ClearPipeFields(ws);
     for (auto& named : f.Controls())
         if (auto** e = std::get_if<Edit*>(&named.control)) {
             (*e)->solvedText.reset();
@@ -321,6 +324,7 @@ void ClearData(Workspace& ws)
         }
     ws.Cone = ConeDefinition{};
     ws.Solution = ConeSolution{};
+    ClearPlateInputs(ws);
     ResetTopRimMarker(ws);
     ws.State.ViewScale = 1.0f;
     for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,

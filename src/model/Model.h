@@ -72,7 +72,14 @@ struct ConeSolution {
     float BottomCutAngle = 0;
 };
 
-enum class PartKind { RegularCone, Cylinder, ModifiedCone, ModifiedCylinder, SquareToRound };
+enum class PartKind {
+    RegularCone,
+    Cylinder,
+    ModifiedCone,
+    ModifiedCylinder,
+    SquareToRound,
+    SegmentedElbow,
+};
 
 // Bit values of the modifier set; 1 is unused.
 enum ConeModifier : uint8_t {

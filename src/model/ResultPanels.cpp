@@ -10,6 +10,7 @@
 
 #include "app/SettingsUnit.h"
 #include "model/Input.h"
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -139,6 +140,7 @@ void ClearResultLabels(Workspace& ws)
                      &f.InnerCord, &f.OuterCord, &f.BoundingBoxLabel, &f.BendAngleLabel,
                      &f.SheetLabel})
         l->text.clear();
+    ClearPlateResults(ws);
 }
 
 void HideResultPanels(Workspace& ws)
@@ -155,6 +157,7 @@ void HideResultPanels(Workspace& ws)
     f.SeamDisplay.visible = false;
     f.SideCutDisplay.visible = false;
     f.BendDisplay.visible = false;
+    f.ElbowDataDisplay.visible = false;
 }
 
 void ShowResultPanels(Workspace& ws)
@@ -162,6 +165,7 @@ void ShowResultPanels(Workspace& ws)
     FormState& f = ws.Form;
     HideResultPanels(ws);
     f.RegularDataDisplay.visible = true;
+    ShowPlateResults(ws);
     if (IsSquareTab(ws)) {
         SquareToRoundPanel(ws);
         return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status line of the main window.
+// The status line of the main window: problems in red, information in the text colour.
 #include "model/Status.h"
 
 #include "model/Workspace.h"
@@ -13,20 +13,21 @@ void SetStatus(Workspace& ws, const std::string& text)
         return;
     }
     ws.Form.StatusLabel.text = text;
-    ws.Form.StatusIsInfo = false;
+    ws.Form.StatusLabel.information = false;
 }
 
-void SetStatusInfo(Workspace& ws, const std::string& text)
+void SetInfoStatus(Workspace& ws, const std::string& text)
 {
-    SetStatus(ws, text);
-    ws.Form.StatusIsInfo = ws.Form.StatusLabel.text == text;
+    ws.State.SuppressNextStatus = 0;
+    ws.Form.StatusLabel.text = text;
+    ws.Form.StatusLabel.information = true;
 }
 
 void ClearStatus(Workspace& ws)
 {
     ws.State.Updating = 0;
     ws.Form.StatusLabel.text.clear();
-    ws.Form.StatusIsInfo = false;
+    ws.Form.StatusLabel.information = false;
 }
 
 } // namespace frustik

@@ -23,6 +23,7 @@ const char* PartKindName(PartKind kind)
     case PartKind::ModifiedCone: return "ModifiedCone";
     case PartKind::ModifiedCylinder: return "ModifiedCylinder";
     case PartKind::SquareToRound: return "SquareToRound";
+    case PartKind::SegmentedElbow: return "SegmentedElbow";
     }
     return "RegularCone";
 }
@@ -142,6 +143,8 @@ ConeModifierSet ConeModifiersDisplay(const Workspace& ws)
 
 PartKind GetPartKind(const Workspace& ws)
 {
+    if (IsPipeTab(ws))
+        return PartKind::SegmentedElbow;
     if (IsSquareTab(ws))
         return PartKind::SquareToRound;
     const bool modified = IsModified(ws);

@@ -10,6 +10,8 @@
 #include "geometry/CadCalcFMX.h"
 #include "model/Form.h"
 #include "model/Model.h"
+#include "model/PlateModel.h"
+#include "model/PipePart.h"
 #include "view3d/PartModel3D.h"
 
 namespace frustik {
@@ -24,6 +26,8 @@ public:
     ConeSolution Solution;
     AppState State;
     FormState Form;
+    PlateState Plate;
+    PipeParts Pipe; // the third input tab
 
     TCadDraw CadDraw1; // flat pattern ("Flat Shape")
     TCadDraw CadDraw2; // sheet layout ("Sheet")

@@ -5,6 +5,8 @@ target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Evaluator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Plate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PipeDriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Status.cpp

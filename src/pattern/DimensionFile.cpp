@@ -12,6 +12,8 @@
 
 #include "app/ReplaceFile.h"
 
+#include "model/Plate.h"
+#include "pattern/PatternAccuracy.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -24,6 +26,13 @@ void DimensionListing::Header()
     Line(FWs.State.PartName);
     Line("Flat Pattern Coordinates");
     Line(UnitName(FWs));
+    // Plate and accuracy lines only with a thickness or a chord tolerance, so listings of
+    // classic parts read as they always did.
+    for (std::string text : {ThicknessSummary(FWs), MeanSizesSummary(FWs), MeanRuleText(FWs)})
+        if (!text.empty())
+            Line(std::move(text));
+    if (FWs.Plate.HasAccuracy && (FWs.Plate.Thickness > 0 || ChordToleranceInches(FWs) > 0))
+        Line(fmt::format("Chord error: {} ({} divisions)", AccuracyText(FWs), FWs.Plate.Divisions));
     Line("***************");
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Modified cone flat pattern: radial-line development of the tilted, shifted or elliptic cone.
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "pattern/Developers.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/ModifiedDevelopers.h"
+#include "pattern/PatternAccuracy.h"
 #include "pattern/PatternDraw.h"
 #include "pattern/PatternMarks.h"
 
@@ -94,6 +96,10 @@ bool NeedsFineDivisions(const Workspace& ws)
 
 int ModifiedConePointCount(const Workspace& ws)
 {
+    // A chord tolerance sets the count for the screen, the print and the files alike; the
+    // marks still get one rim point per plan degree at least.
+    if (ChordToleranceInches(ws) > 0)
+        return std::max(ModifiedConeDivisions(ws, 40), NeedsFineDivisions(ws) ? 360 : 3);
     if (NeedsFineDivisions(ws))
         return 360;
     return ws.State.PrintMode ? 100 : 40;

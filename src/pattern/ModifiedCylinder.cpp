@@ -10,6 +10,7 @@
 #include "pattern/Developers.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/ModifiedDevelopers.h"
+#include "pattern/PatternAccuracy.h"
 #include "pattern/PatternDraw.h"
 #include "pattern/PatternMarks.h"
 
@@ -148,6 +149,9 @@ void DevelopModifiedCylinder(Workspace& ws)
     // Only a corrupted state holds such counts; the plain 40 points then serve.
     if (n < 3 || n > 3600)
         n = 40;
+    // A chord tolerance sets the count for the screen, the print and the files alike.
+    if (const int wanted = ModifiedCylinderDivisions(ws, n); wanted != n)
+        ws.State.CircleDivisions = n = wanted;
     const ModifiedCylinderEdges e = DevelopModifiedCylinderEdges(ws, n);
     if (!e.ok) {
         ws.State.DimensionFileRequested = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cad/Canvas.h"
+#include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/PatternMarks.h"
@@ -68,7 +69,8 @@ void PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
 
 std::string DataSheetTitle(const Workspace& ws)
 {
-    return (IsSquareTab(ws) ? "Square-" : "Cone-") + ws.State.CurrentConeFile;
+    const char* kind = IsPipeTab(ws) ? "Elbow-" : IsSquareTab(ws) ? "Square-" : "Cone-";
+    return kind + ws.State.CurrentConeFile;
 }
 
 void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& date,
@@ -97,6 +99,28 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
     const std::string unit = UnitLabel(ws);
     const auto Len = [&unit](const std::string& v) { return v.empty() ? v : v + " " + unit; };
     const auto Deg = [](const std::string& v) { return v.empty() ? v : v + " deg"; };
+    if (IsPipeTab(ws)) {
+        page.Text(2, 1, "Segmented Elbow Dimensions:");
+        page.Text(1, 2, "Pipe Diameter: " + Len(f.ElbowDiameter.text));
+        page.Text(2, 2, "Bend Radius: " + Len(f.ElbowRadius.text));
+        page.Text(3, 2, "Bend Angle: " + Deg(f.ElbowAngle.text));
+        page.Text(1, 3, "Pieces: " + f.ElbowPieces.text);
+        page.Text(2, 3, "Tangent: " + Len(f.ElbowTangent.text));
+        page.Text(3, 3, "Units: " + UnitName(ws));
+        page.Text(1, 5, "File Name: " + file);
+        page.Text(1, 6, "Gore Angle: " + Deg(f.GoreAngle.text));
+        page.Text(2, 6, "Throat Length: " + Len(f.ThroatLength.text));
+        page.Text(3, 6, "Heel Length: " + Len(f.HeelLength.text));
+        page.Text(1, 7, "Seam: " + (f.ElbowSeam.text.empty() ? std::string("Throat") : f.ElbowSeam.text));
+        page.Text(2, 7, "End Throat Length: " + Len(f.EndThroatLength.text));
+        page.Text(3, 7, "End Heel Length: " + Len(f.EndHeelLength.text));
+        page.Text(1, 8, "Width X: " + f.WidthX.text);
+        page.Text(2, 8, "Strip Length: " + f.HeightY.text);
+        const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
+        PrintPicture(ws.CadDraw1, printer, 9 * page.lh, 1 / (2 * s));
+        printer.EndDoc();
+        return;
+    }
     if (square) {
         page.Text(2, 1, "Square to Round Dimensions:");
         page.Text(1, 2, "Square Width: " + Len(f.SquareWidth.text));
@@ -161,6 +185,20 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
         page.Text(3, 9, "Edge Overlap: " + Len(f.Overlap.text));
     if (!f.XClearenceEdit.text.empty() || !f.YClearenceEdit.text.empty())
         page.Text(3, 10, "X,Y Clearence: " + Len(f.XClearenceEdit.text) + ", " + Len(f.YClearenceEdit.text));
+
+    // Plate: without a thickness only the blank line, in the row the sheet leaves free, so
+    // nothing else moves; with one, the thickness there and what was developed below.
+    if (const std::string t = ThicknessSummary(ws); !t.empty()) {
+        page.Text(1, 4, t);
+        for (const std::string& line : {MeanSizesSummary(ws), MeanRuleText(ws), BlankSummary(ws)}) {
+            if (line.empty())
+                continue;
+            page.Text(1, static_cast<int>(std::lround(y / page.lh)), line);
+            y += page.lh;
+        }
+    } else if (const std::string b = BlankSummary(ws); !b.empty()) {
+        page.Text(1, 4, b);
+    }
 
     const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
     const float scale = 1 / (2 * s);

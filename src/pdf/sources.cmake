@@ -2,5 +2,6 @@
 target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tnpdf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternPrint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintAids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSheet.cpp
 )

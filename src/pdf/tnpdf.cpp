@@ -299,6 +299,24 @@ void TPrintPDF::TextOut(int x, int y, std::string_view text)
     WriteLine(sTempStream, "ET");
 }
 
+void TPrintPDF::Operator(std::string_view line)
+{
+    WriteLine(sTempStream, line);
+}
+
+void TPrintPDF::FillRectangle(float x, float y, float width, float height)
+{
+    std::string& out = sTempStream;
+    AppendFixed(out, x, 4);
+    out += ' ';
+    AppendFixed(out, y, 4);
+    out += ' ';
+    AppendFixed(out, width, 4);
+    out += ' ';
+    AppendFixed(out, height, 4);
+    out += " re\r\nf\r\n";
+}
+
 void TPrintPDF::FinishDoc()
 {
     if (!FOpen)

@@ -77,6 +77,11 @@ public:
     void DrawRectangle(int x1, int y1, int x2, int y2);
     // Y is measured downwards from the top edge of the page.
     void TextOut(int x, int y, std::string_view text);
+    // One line of graphics-state operators as it is ("q", "Q", "0.5 G", "[6 3] 0 d"), for the
+    // printout's marks, which are drawn in their own state.
+    void Operator(std::string_view line);
+    // A filled axis-parallel rectangle in the current fill colour.
+    void FillRectangle(float x, float y, float width, float height);
 
     // Closes the document and writes it to FileName (if not empty). The file is replaced only
     // once the whole document is on disk; on failure the old file is intact, false is returned

@@ -9,8 +9,11 @@
 #include "model/Driver.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternMarks.h"
+#include "pattern/SegmentedElbow.h"
+#include "view3d/ElbowModel.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -66,6 +69,7 @@ bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
     bool developed = true;
     ws.State.CircleDivisions = 150;
     try {
+        const MeanSurface mean(ws, false); // the file holds the blank of the calculation
         if (ws.Solution.IsCylinder) {
             const ConeModifierSet mods = ConeModifiers(ws);
             if (mods & (cmTopShift | cmTopAngle | cmBottomAngle)) {
@@ -175,6 +179,17 @@ void Build3DWireModel(Workspace& ws, TCadDraw& draw)
 {
     WireModel wire(ws, draw);
     const ConeDefinition& c = ws.Cone;
+    if (IsPipeTab(ws)) {
+        // Each piece with both its cuts and the generator lines between them, then the
+        // centreline through the pieces' axes.
+        const int n = ws.State.CircleDivisions;
+        const auto pieces = ElbowPieces3D(ElbowInputsOf(ws), n < 12 || n > 3600 ? 40 : n);
+        for (const ElbowPieceRims& p : pieces)
+            wire.Rims({p.top, p.bottom});
+        for (const ElbowPieceRims& p : pieces)
+            wire.Line(p.axisBottom, p.axisTop);
+        return;
+    }
     if (IsSquareTab(ws)) {
         SquareRimInputs in;
         in.bendsPerCorner = c.BendsPerCorner;
@@ -227,8 +242,21 @@ bool Save3DCad(Workspace& ws, const std::string& path)
     return WriteOrReport(ws, draw, path);
 }
 
+// The elbow's patterns and strip are drawn again with their finer outline for the file.
+bool SaveElbowCad(Workspace& ws, int view, const std::string& path)
+{
+    ws.State.CircleDivisions = 360;
+    const bool developed = view == 2 ? LayOutElbowStrip(ws) : DevelopSegmentedElbow(ws);
+    ws.State.CircleDivisions = 40;
+    const bool ok = developed && SavePlainFlatCad(ws, view, path);
+    RestoreDrawings(ws, false);
+    return ok;
+}
+
 bool SaveFlatCad(Workspace& ws, const std::string& path)
 {
+    if (IsPipeTab(ws))
+        return SaveElbowCad(ws, 1, path);
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
     const bool ok = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
     RestoreDrawings(ws, modified);
@@ -237,6 +265,8 @@ bool SaveFlatCad(Workspace& ws, const std::string& path)
 
 bool SaveSheetCad(Workspace& ws, const std::string& path)
 {
+    if (IsPipeTab(ws))
+        return SaveElbowCad(ws, 2, path);
     const bool ok = SavePlainFlatCad(ws, 2, path);
     RestoreDrawings(ws, false);
     return ok;
@@ -251,7 +281,7 @@ void MenuSave3DCADClick(Workspace& ws)
 
 void MenuSaveFlatCADClick(Workspace& ws)
 {
-    const bool modified = !IsSquareTab(ws) && IsModified(ws);
+    const bool modified = !IsSquareTab(ws) && !IsPipeTab(ws) && IsModified(ws);
     const std::string path = modified ? AskCadFile(ws, "Save Flat CAD", "2D Cad")
                                       : AskCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())

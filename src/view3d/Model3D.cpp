@@ -9,6 +9,7 @@
 
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "view3d/ElbowModel.h"
 
 namespace frustik {
 
@@ -296,8 +297,10 @@ float ComputeViewScale(float H, float d, float D)
         const float m = std::max(H, D);
         if (m > 50)
             return 50 / m;
+        // A part so small that the factor would overflow is shown unscaled rather than as
+        // points at infinity.
         if (m < 2 && m > 0)
-            return 2 / m;
+            return std::isfinite(2 / m) ? 2 / m : 1;
     }
     return 1;
 }
@@ -401,6 +404,10 @@ void BuildSquareModel(Workspace& ws, int /*flag*/)
 
 void SetView(Workspace& ws, int viewKind)
 {
+    if (IsPipeTab(ws)) {
+        SetElbowView(ws, viewKind);
+        return;
+    }
     PartModel3D& m = ws.Model3D;
     const float H = GetHeight(ws);
     const float D = GetBottomDiameter(ws);
@@ -432,6 +439,8 @@ void SetView(Workspace& ws, int viewKind)
 void SizeGridPlanes(Workspace& ws)
 {
     PartModel3D& m = ws.Model3D;
+    if (IsPipeTab(ws))
+        return; // no end planes to show
     const float scale = ws.State.ViewScale;
     const float D = GetBottomDiameter(ws) * scale;
     m.TopPlane.spacing = m.BottomPlane.spacing = D / 10;
@@ -447,6 +456,8 @@ void ClearModel3D(Workspace& ws)
     m.TopRim.clear();
     m.BottomRim.clear();
     m.TrueLengths.clear();
+    m.Pieces.clear();
+    m.PieceLines.clear();
     m.TopPlane.visible = m.BottomPlane.visible = false;
 }
 
@@ -485,8 +496,9 @@ std::vector<ColouredLine3D> FrameLines(const Workspace& ws)
             closedPath(m.BottomRim, kBottomRim);
     }
 
+    lines.insert(lines.end(), m.PieceLines.begin(), m.PieceLines.end());
     const size_t n = m.TopRim.size();
-    if (square || n == 0 || m.BottomRim.size() != n)
+    if (square || IsPipeTab(ws) || n == 0 || m.BottomRim.size() != n)
         return lines;
     const auto wrap = [n](long long k) {
         const long long nn = static_cast<long long>(n);

@@ -67,6 +67,13 @@ struct ColouredLine3D {
     TAlphaColor color = 0;
 };
 
+// One body of a part made of several (a gore of an elbow), in display scale like the mesh.
+struct PieceMesh3D {
+    std::vector<TPoint3D> Vertices;
+    std::vector<int32_t> Indices;
+    std::vector<TPoint3D> Normals;
+};
+
 struct PartModel3D {
     // Copies of the rims as shown, already multiplied by the workspace's ViewScale.
     TPathArray TopRim;
@@ -77,6 +84,10 @@ struct PartModel3D {
     std::vector<TPoint3D> Normals; // one per vertex, unit length or zero
     // Square-to-round only, unscaled inches.
     TTrueLengthArray TrueLengths;
+    // Parts of several bodies (the elbow's gores), each its own mesh, and the lines that go
+    // with them (seams, cuts, centreline); display scale.
+    std::vector<PieceMesh3D> Pieces;
+    std::vector<ColouredLine3D> PieceLines;
     GridPlane3D TopPlane;
     GridPlane3D BottomPlane;
     Camera3D Camera;

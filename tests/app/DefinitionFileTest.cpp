@@ -284,3 +284,72 @@ TEST(DefinitionFile, CommandsAskWithTheirTitlesAndHonourCancel)
 
 } // namespace
 } // namespace frustik
+
+namespace frustik {
+namespace {
+
+// The plate keys come after the 33 of the classic layout; a part without plate values
+// writes none of them, and a cleared thickness is written back rather than left behind.
+TEST(DefinitionFile, PlateKeysFollowTheClassicLayout)
+{
+    test::AppFixture a;
+    FillEverything(a.ws);
+    a.ws.Form.ConeThickness.text = "2*3";
+    a.ws.Form.ConeThicknessRef.index = 0;
+    a.ws.Form.SquareThickness.text = "4";
+    a.ws.Form.SquareThicknessRef.index = 2;
+    a.ws.Form.Material.index = 6;
+    a.ws.Form.Density.text = "7,9";
+    ASSERT_TRUE(SaveDefinition(a.ws, a.InData("thick.cone")));
+    const std::string text = test::ReadFileBytes(a.InData("thick.cone"));
+    const std::string classic = test::ReadFileBytes(test::DataPath("app/full-definition.cone"));
+    // The classic keys in their order first (only PartName differs: it names this file).
+    const auto tail = text.find("ConeThickness=");
+    ASSERT_NE(tail, std::string::npos);
+    EXPECT_EQ(text.substr(0, text.find("PartName=")), classic.substr(0, classic.find("PartName=")));
+    EXPECT_EQ(text.substr(text.find("SheetWidth="), tail - text.find("SheetWidth=")),
+              classic.substr(classic.find("SheetWidth=")));
+    EXPECT_EQ(text.substr(tail), "ConeThickness=2*3\r\nConeThicknessRef=0\r\nSquareThickness=4\r\n"
+                                 "SquareThicknessRef=2\r\nMaterial=6\r\nDensity=7,9\r\n");
+
+    test::AppFixture b;
+    ASSERT_TRUE(LoadDefinition(b.ws, a.InData("thick.cone")));
+    EXPECT_EQ(b.ws.Form.ConeThickness.text, "2*3");
+    EXPECT_EQ(b.ws.Form.ConeThicknessRef.index, 0);
+    EXPECT_EQ(b.ws.Form.SquareThickness.text, "4");
+    EXPECT_EQ(b.ws.Form.SquareThicknessRef.index, 2);
+    EXPECT_EQ(b.ws.Form.Material.index, 6);
+    EXPECT_EQ(b.ws.Form.Density.text, "7.9");
+
+    // Cleared again: the keys stay, emptied, so the old thickness does not come back.
+    b.ws.Form.ConeThickness.text.clear();
+    b.ws.Form.SquareThickness.text.clear();
+    b.ws.Form.ConeThicknessRef.index = 1;
+    b.ws.Form.SquareThicknessRef.index = 1;
+    b.ws.Form.Material.index = 0;
+    b.ws.Form.Density.text.clear();
+    ASSERT_TRUE(SaveDefinition(b.ws, a.InData("thick.cone")));
+    test::AppFixture c;
+    c.ws.Form.ConeThickness.text = "9"; // whatever was typed before the load goes
+    ASSERT_TRUE(LoadDefinition(c.ws, a.InData("thick.cone")));
+    EXPECT_EQ(c.ws.Form.ConeThickness.text, "");
+    EXPECT_EQ(c.ws.Form.ConeThicknessRef.index, 1);
+    EXPECT_EQ(c.ws.Form.Material.index, 0);
+
+    // An old file (its one plate key out of range) loads with no thickness; a part without
+    // plate values saves none of the keys.
+    test::WriteText(a.InData("old.cone"), "[VELDRA]\r\nTopDiameter=5\r\nBottomDiameter=10\r\n"
+                                          "ConeHeight=8\r\nConeThicknessRef=7\r\n");
+    test::AppFixture d;
+    d.ws.Form.ConeThickness.text = "3";
+    ASSERT_TRUE(LoadDefinition(d.ws, a.InData("old.cone")));
+    EXPECT_EQ(d.ws.Form.ConeThickness.text, "");
+    EXPECT_EQ(d.ws.Form.ConeThicknessRef.index, 1); // out of range: the default
+    EXPECT_FALSE(d.ws.Form.MeanTopDiameter.visible);
+    test::AppFixture e;
+    ASSERT_TRUE(SaveDefinition(e.ws, e.InData("thin.cone")));
+    EXPECT_EQ(test::ReadFileBytes(e.InData("thin.cone")).find("Thickness"), std::string::npos);
+}
+
+} // namespace
+} // namespace frustik

@@ -44,7 +44,7 @@ TEST(Settings, FirstStartUsesDefaultsAndCloseWritesTheFile)
     CloseMainWindow(ws);
     EXPECT_EQ(ReadFileBytes(folder + "Frustik.ini"),
               "[Frustik]\r\nUnits=0\r\nPDFSize=0\r\nLoadLastFile=0\r\nShowBends=0\r\nShowSeam=0\r\n"
-              "ShowSideCut=0\r\nPDFLineThickness=1\r\n"); // nothing saved or opened: no ConeFile
+              "ShowSideCut=0\r\nPDFLineThickness=1\r\nPDFPrintAids=15\r\n"); // nothing saved or opened: no ConeFile
     EXPECT_FALSE(std::filesystem::exists(folder + "untitled.cone")); // no cone dimension typed
 }
 
@@ -54,13 +54,19 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         const char* file;
         int units, pdf, thickness;
         bool bends, seam, sideCut;
+        int aids = 15;
     } rows[] = {
         {"Units=2\nPDFSize=5\nPDFLineThickness=0\nShowBends=1\n", 2, 5, 0, true, false, false},
         {"PDFLineThickness=2\nShowSeam=1\nShowSideCut=5\n", 0, 0, 2, false, true, true},
         {"PDFLineThickness=7\n", 0, 0, 1, false, false, false},
         {"PDFLineThickness=thin\nShowSeam=yes\n", 0, 0, 1, false, false, false},
-        {"Units=9\nPDFSize=14\n", 0, 0, 1, false, false, false},
+        {"Units=9\nPDFSize=15\n", 0, 0, 1, false, false, false},
         {"Units=-1\nPDFSize=-1\n", 0, 0, 1, false, false, false},
+        // "Fit pattern", added after the fixed sizes; the print aids one bit each.
+        {"PDFSize=14\nPDFPrintAids=5\n", 0, 14, 1, false, false, false, 5},
+        {"PDFPrintAids=0\n", 0, 0, 1, false, false, false, 0},
+        {"PDFPrintAids=16\n", 0, 0, 1, false, false, false, 15},
+        {"PDFPrintAids=-1\n", 0, 0, 1, false, false, false, 15},
     };
     for (const auto& r : rows) {
         AppFixture f;
@@ -76,6 +82,7 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         EXPECT_EQ(f.ws.Form.SeamDisplay.visible, r.seam) << r.file;
         EXPECT_EQ(ShowSideCut(f.ws), r.sideCut) << r.file;
         EXPECT_EQ(f.ws.Form.SideCutDisplay.visible, r.sideCut) << r.file;
+        EXPECT_EQ(PdfPrintAids(f.ws), r.aids) << r.file;
     }
 }
 
@@ -155,7 +162,7 @@ TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
     ASSERT_TRUE(WriteSettings(f.ws));
     const auto text = ReadFileBytes(f.InData("Frustik.ini"));
     EXPECT_EQ(text.rfind("[Frustik]\nWindowX=40\nUnits=2\nPDFSize=0\n", 0), 0u) << text;
-    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\n[Recent]\nA=b\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\nPDFPrintAids=15\n[Recent]\nA=b\n"), std::string::npos) << text;
     EXPECT_TRUE(f.ws.Form.SideCutDisplay.visible);
 
     AppFixture broken;
@@ -281,6 +288,31 @@ TEST(DataFolder, UnusableFolderFallsBackToTempAndSaysSo)
     EXPECT_EQ(ws.State.DecimalSeparator, ',');
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Data Folder");
+}
+
+} // namespace
+} // namespace frustik
+
+namespace frustik {
+namespace {
+
+// The chord tolerance is kept once set, and a cleared one is written back empty.
+TEST(Settings, ChordToleranceIsKeptOnceSet)
+{
+    test::AppFixture a;
+    a.ws.Form.ChordTolerance.text = "0.05";
+    ASSERT_TRUE(WriteSettings(a.ws));
+    const std::string path = SettingsFilePath(a.ws);
+    EXPECT_NE(test::ReadFileBytes(path).find("\r\nChordTolerance=0.05\r\n"), std::string::npos);
+
+    ScriptedUi ui;
+    Workspace b(ui);
+    b.State.DataFolder = a.ws.State.DataFolder;
+    ReadSettings(b, false);
+    EXPECT_EQ(b.Form.ChordTolerance.text, "0.05");
+    b.Form.ChordTolerance.text.clear();
+    ASSERT_TRUE(WriteSettings(b));
+    EXPECT_NE(test::ReadFileBytes(path).find("\r\nChordTolerance=\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 # Tests of src/cadio.
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BlankAreaDxfTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadExportTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadNumberTest.cpp

@@ -58,6 +58,9 @@ TEST(CliKinds, EachPartKindCalculatesToItsPanel)
         {"square to round", Typed({{"TabControl2", "1"}, {"SquareWidth", "10"}, {"SquareHeight", "6"},
                                    {"SquareTopDiameter", "5"}}),
          "SquareToRound", "Square to Round Dimensions", nullptr},
+        {"segmented elbow", Typed({{"TabControl2", "2"}, {"PipePart", "0"}, {"ElbowDiameter", "10"},
+                                   {"ElbowRadius", "15"}, {"ElbowAngle", "90"}, {"ElbowPieces", "4"}}),
+         "SegmentedElbow", "Segmented Elbow Dimensions", "31.4159"},
     };
     TempDir dir;
     for (const auto& r : rows) {
@@ -129,6 +132,45 @@ TEST(CliKinds, EveryOutputIsWrittenAndADefinitionReloadsToTheSamePart)
     const auto b = nlohmann::json::parse(again.out);
     EXPECT_EQ(a["labels"], b["labels"]);
     EXPECT_EQ(a["model"]["ConeSolution"], b["model"]["ConeSolution"]);
+}
+
+TEST(CliKinds, EveryOutputOfAnElbowIsWrittenAndItsPartFileReloads)
+{
+    TempDir dir;
+    auto args = Typed({{"TabControl2", "2"}, {"ElbowDiameter", "254"}, {"ElbowRadius", "381"},
+                       {"ElbowAngle", "90"}, {"ElbowPieces", "7"}, {"ElbowTangent", "50"},
+                       {"ElbowSeam", "Heel"}, {"SheetWidth", "1250"}, {"SheetHeight", "2500"}});
+    args.insert(args.end(), {"--setting", "Units=2"});
+    const std::vector<std::pair<const char*, const char*>> outputs = {
+        {"--flat", "flat.igs"}, {"--sheet", "strip.dxf"}, {"--wire", "wire.cdl"},
+        {"--pdf", "flat.pdf"},  {"--dim", "dims.txt"},    {"--save", "elbow.cone"},
+    };
+    for (const auto& [opt, name] : outputs) {
+        args.push_back(opt);
+        args.push_back((dir / name).string());
+    }
+    args.push_back("--json");
+    const CliRun run = Cli(dir, args);
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const auto& [opt, name] : outputs)
+        EXPECT_GT(std::filesystem::file_size(dir / name), 0u) << opt;
+    const auto a = nlohmann::json::parse(run.out);
+    EXPECT_EQ(a["kind"], "SegmentedElbow");
+    EXPECT_EQ(a["labels"]["GoreAngle"], "7.5");
+    EXPECT_EQ(a["fields"]["ElbowSeam"], "Heel");
+    // A strip 798 mm wide (pi x 254) and 702 mm long (2 x 50 + 12 x 381 tan 7.5): a
+    // 1250 x 2500 mm sheet holds one across and three down either way round.
+    EXPECT_EQ(a["model"]["ElbowSolution"]["StripsPerSheet"], 3);
+    EXPECT_EQ(a["labels"]["SheetLabel"], "3 strips on 1250 X 2500; Strip: 797.9645 X 701.9152");
+
+    const CliRun again = Cli(dir, {(dir / "elbow.cone").string(), "--json"});
+    ASSERT_EQ(again.status, 0) << again.out;
+    const auto b = nlohmann::json::parse(again.out);
+    EXPECT_EQ(a["labels"], b["labels"]);
+    EXPECT_EQ(a["model"]["ElbowSolution"], b["model"]["ElbowSolution"]);
+
+    const CliRun unknown = Cli(dir, {"--set", "PipePart=1", "--json"});
+    EXPECT_EQ(unknown.status, 2); // no branch pipe yet
 }
 
 TEST(CliKinds, SettingsChangeOnlyThisRunUnlessSaved)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "SettingsForm.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
+#include "app/SettingsUnit.h"
 #include "cad/CadDrawFMXMain.h"
 #include "model/Workspace.h"
 
@@ -155,7 +157,40 @@ TEST_F(MainFormTest, DimensionFileOnTheSquareTabOnlySaysSo)
     QApplication::processEvents();
     form->findChild<QAction*>("MenuDimensionFile")->trigger();
     EXPECT_EQ(LabelText("StatusLabel"), "Dimension File only on Cones");
+    EXPECT_TRUE(form->findChild<QLabel*>("StatusLabel")->styleSheet().contains("red"));
     EXPECT_TRUE(ui.dialogTitles.empty());
+}
+
+// The print aids and the "Fit pattern" size are chosen in the settings dialog and kept in the
+// settings file; what the printout saved is told in the ordinary colour, not as a problem.
+TEST_F(MainFormTest, PrintSettingsAndTheSavedMessage)
+{
+    Type("ConeTopDiameter", "2");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "40");
+    PressF2();
+    QTimer::singleShot(0, form.get(), [this] {
+        auto* dialog = form->SettingsForm();
+        auto* sizes = dialog->findChild<QComboBox*>("PDFCombo");
+        ASSERT_EQ(sizes->count(), 15);
+        EXPECT_EQ(sizes->itemText(14), "Fit pattern");
+        EXPECT_EQ(sizes->itemText(13), "11x17");
+        for (const char* name : {"PrintAidScaleCheckBox", "PrintAidMarksCheckBox",
+                                 "PrintAidMapCheckBox", "PrintAidLineStylesCheckBox"})
+            EXPECT_TRUE(dialog->findChild<QCheckBox*>(name)->isChecked()) << name;
+        dialog->findChild<QCheckBox*>("PrintAidMapCheckBox")->click();
+        dialog->findChild<QPushButton*>("SettingsOkButton")->click();
+    });
+    form->findChild<QAction*>("MenuSettings")->trigger();
+    EXPECT_EQ(PdfPrintAids(ws), kAllPrintAids & ~kPrintAidAssemblyMap);
+    const std::string ini = test::ReadFileBytes(dir / "Ostrel" / "Frustik" / "Frustik.ini");
+    EXPECT_NE(ini.find("PDFPrintAids=11"), std::string::npos) << ini;
+
+    ui.fileNames = {(dir / "hood.pdf").string()};
+    form->findChild<QAction*>("MenuPrintToPDF")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(LabelText("StatusLabel"), QString::fromUtf8("Saved hood.pdf \u2014 14 Letter Pages"));
+    EXPECT_FALSE(form->findChild<QLabel*>("StatusLabel")->styleSheet().contains("red"));
 }
 
 TEST_F(MainFormTest, LoadingASquarePartSwitchesToTheSquareTab)
@@ -188,6 +223,38 @@ TEST_F(MainFormTest, ChangingUnitsInTheSettingsRecalculatesInTheNewUnit)
         anyMm = anyMm || (l->property("unitLabel").toBool() && l->text() == "mm");
     EXPECT_TRUE(anyMm);
     EXPECT_TRUE(std::filesystem::exists(dir / "Ostrel" / "Frustik" / "Frustik.ini"));
+}
+
+TEST_F(MainFormTest, ThePipeTabDevelopsAnElbowAndItsSeamButtonsRecalculate)
+{
+    auto* tabs = form->findChild<QTabWidget*>("TabControl2");
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(ws.Form.TabControl2.index, 2);
+    EXPECT_EQ(form->findChild<QComboBox*>("PipePart")->currentText(), "Segmented Elbow");
+    Type("ElbowDiameter", "10");
+    Type("ElbowRadius", "15");
+    Type("ElbowAngle", "90");
+    Type("ElbowPieces", "4");
+    form->findChild<QPushButton*>("PipeCalculateButton")->click();
+    EXPECT_TRUE(LabelText("StatusLabel").isEmpty());
+    EXPECT_EQ(LabelText("DimensionsTitle"), "Segmented Elbow Dimensions");
+    EXPECT_EQ(LabelText("GoreAngle"), "15");
+    EXPECT_EQ(LabelText("ThroatLength"), "5.359");
+    EXPECT_FALSE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
+    EXPECT_GT(ws.CadDraw1.Count(), 0);
+    EXPECT_GT(ws.CadDraw2.Count(), 0);
+    EXPECT_EQ(ws.Model3D.Pieces.size(), 4u);
+
+    form->findChild<QWidget*>("ElbowSeamHeelButton")->setFocus();
+    QTest::mouseClick(form->findChild<QWidget*>("ElbowSeamHeelButton"), Qt::LeftButton);
+    EXPECT_EQ(Field("ElbowSeam")->text(), "Heel");
+    EXPECT_EQ(ws.Pipe.Elbow.SeamAngle, 180);
+
+    Type("ElbowRadius", "4");
+    PressF2();
+    EXPECT_TRUE(LabelText("StatusLabel").startsWith("ElbowRadius: "));
+    EXPECT_TRUE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
 }
 
 TEST_F(MainFormTest, HelpWithoutTheDocumentSaysWhereItLooked)

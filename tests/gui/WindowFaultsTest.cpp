@@ -201,7 +201,7 @@ TEST_F(WindowTest, SheetCountsAndInputsStayReadableAtTheSmallestWindow)
 
 TEST_F(WindowTest, InformationIsNotRedAndTheSketchFollowsTheFocus)
 {
-    SetStatusInfo(ws, "Saved part.cone");
+    SetInfoStatus(ws, "Saved part.cone");
     form->ShowForm();
     EXPECT_FALSE(form->findChild<QLabel*>("StatusLabel")->styleSheet().contains("red"));
     SetStatus(ws, "Max 60 pages");

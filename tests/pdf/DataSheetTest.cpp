@@ -102,6 +102,33 @@ void RegularCone(Workspace& ws, int segments)
     Calculate(ws);
 }
 
+TEST(DataSheet, SegmentedElbowPrintsItsInputsResultsAndPatterns)
+{
+    Part p;
+    FormState& f = p.ws.Form;
+    f.TabControl2.index = kPipeTabIndex;
+    f.ElbowDiameter.text = "10";
+    f.ElbowRadius.text = "15";
+    f.ElbowAngle.text = "90";
+    f.ElbowPieces.text = "4";
+    f.SheetWidth.text = "48";
+    f.SheetHeight.text = "96";
+    ASSERT_EQ(Calculate(p.ws), 0);
+    const Page page = p.Print();
+    EXPECT_EQ(page.title, "Elbow-/parts/hood.cone");
+    EXPECT_EQ(page.At(2, 1), "Segmented Elbow Dimensions:");
+    EXPECT_EQ(page.At(1, 2), "Pipe Diameter: 10");
+    EXPECT_EQ(page.At(1, 3), "Pieces: 4");
+    EXPECT_EQ(page.At(1, 6), "Gore Angle: 15");
+    EXPECT_EQ(page.At(2, 6), "Throat Length: 5.359");
+    EXPECT_EQ(page.At(1, 7), "Seam: Throat");
+    EXPECT_EQ(page.At(1, 8), "Width X: 31.4159");
+    // The two patterns are drawn; the cone's sheet line is not printed for an elbow.
+    EXPECT_GT(page.pictureLines, 100);
+    EXPECT_EQ(page.RowOf("Sheet:"), -1);
+    EXPECT_EQ(p.rec.Calls.back(), "enddoc");
+}
+
 TEST(DataSheet, RegularConePrintsItsFlatPatternResultsAndTheSheet)
 {
     struct Row {

@@ -63,7 +63,10 @@ TEST(PatternPrintCommand, WritesChecksAndOpensTheFile)
 
         MenuPrintToPDFClick(c.ws);
 
-        EXPECT_EQ(c.ws.Form.StatusLabel.text, "2 Letter Pages");
+        // The map page counts: two pattern pages and the map. What was saved is information.
+        EXPECT_EQ(c.ws.Form.StatusLabel.text,
+                  r.written ? "Saved hood.pdf \u2014 3 Letter Pages" : "3 Letter Pages");
+        EXPECT_TRUE(c.ws.Form.StatusLabel.information);
         EXPECT_EQ(c.ui.dialogTitles, std::vector<std::string>{"Save Pattern PDF"});
         EXPECT_EQ(c.ws.State.PrintMode, 0);
         EXPECT_EQ(c.ws.State.CircleDivisions, 40);
@@ -76,7 +79,7 @@ TEST(PatternPrintCommand, WritesChecksAndOpensTheFile)
         const std::string bytes = test::ReadFileBytes(path);
         if (r.written) {
             EXPECT_TRUE(bytes.starts_with("%PDF-1.4\r\n"));
-            EXPECT_EQ(test::PageContents(bytes).size(), 2u);
+            EXPECT_EQ(test::PageContents(bytes).size(), 3u);
             EXPECT_EQ(c.ui.opened, std::vector<std::string>{path});
         } else {
             EXPECT_EQ(bytes, r.exists ? "old" : "");
@@ -91,6 +94,7 @@ TEST(PatternPrintCommand, TooManyPagesIsRefusedBeforeAnyDialog)
     c.ui.fileNames = {"/tmp/never.pdf"};
     MenuPrintToPDFClick(c.ws);
     EXPECT_EQ(c.ws.Form.StatusLabel.text, "Max 60 pages. - Printed Pattern Has Too Many Pages");
+    EXPECT_FALSE(c.ws.Form.StatusLabel.information);
     EXPECT_TRUE(c.ui.dialogTitles.empty());
     EXPECT_EQ(c.ws.State.CircleDivisions, 40);
     EXPECT_EQ(c.ws.State.PrintMode, 0);
@@ -137,13 +141,13 @@ TEST(PatternPrintCommand, SaveWithoutDialogForTheCommandLine)
     EXPECT_TRUE(c.ui.messages.empty());
     EXPECT_TRUE(c.ui.dialogTitles.empty());
     EXPECT_TRUE(c.ui.opened.empty());
-    EXPECT_EQ(c.ws.Form.StatusLabel.text, "2 A4 Pages");
+    EXPECT_EQ(c.ws.Form.StatusLabel.text, "Saved cli.pdf \u2014 3 A4 Pages");
 
     const auto check = test::RunPdfCheck(path);
     if (!check.available)
         GTEST_SKIP() << "pdf_check.sh or qpdf missing";
     EXPECT_EQ(check.exitCode, 0) << check.json;
-    EXPECT_EQ(test::JsonField(check.json, "pages"), "2");
+    EXPECT_EQ(test::JsonField(check.json, "pages"), "3");
     EXPECT_EQ(test::JsonField(check.json, "page_size_pt"), "[595.28,841.89]");
 }
 

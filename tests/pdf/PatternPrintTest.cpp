@@ -180,23 +180,67 @@ TEST(PatternPrint, TilesWithoutEligibleLinesAreNotPrinted)
     Fixture f;
     auto& d = f.ws.CadDraw1;
     AddOutline(d, 0, 0, 7, 9);            // fills tile 1 of a 3 x 1 grid
-    AddLine(d, 0, 0, 23.5, 9, 1);         // long line: no end point in tile 2 or 3
+    AddLine(d, 0, 0, 8.5, 9, 1);          // ends in tile 2
     AddLine(d, 17, 4, 18, 5, 1, kGray);   // inside tile 3, but grey
     AddLine(d, 17, 5, 18, 6, 5);
     AddLine(d, 17, 6, 18, 7, 7);
-    AddLine(d, 17, 7, 18, 8, 8);
+    AddLine(d, 17, 7, 23.5, 8, 8);
     d.MakeArc(1, 17, 3, 0, 0.5, 0, 90);   // arcs never count
     SetLineExtents(d);
 
     PageTileTable table;
     ASSERT_EQ(LayPageTiles(f.ws, table, true), 3);
-    EXPECT_EQ(table.PrintedCount(), 1);
+    EXPECT_EQ(table.PrintedCount(), 2);
     EXPECT_FALSE(table.Tiles[2].Printed);
 
-    // On the square-to-round tab a line crossing a tile's edge is enough.
-    f.ws.Form.TabControl2.index = 1;
+    // A line that crosses a tile without an end point in it puts the tile on paper, on any tab.
+    AddLine(d, 0, 0.5, 23.5, 0.5, 1);
     LayPageTiles(f.ws, table, false);
     EXPECT_EQ(table.PrintedCount(), 3);
+}
+
+// A tile no line touches is printed when it lies inside the pattern, so that the pages tape
+// together into one template; not in the hole of a ring or outside the outline.
+TEST(PatternPrint, TilesInsideThePatternArePrinted)
+{
+    const struct { const char* name; int size; bool ring, overlap; } rows[] = {
+        {"square 25 x 25", 0, false, false},
+        {"square with an overlap tab's edge beside its side", 0, false, true},
+        {"ring of radii 16 and 40", 13, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Fixture f(r.size);
+        auto& d = f.ws.CadDraw1;
+        if (r.ring) {
+            for (int k = 0; k < 360; ++k)
+                for (const double radius : {16.0, 40.0}) {
+                    const double a = k * M_PI / 180, b = (k + 1) * M_PI / 180;
+                    AddLine(d, radius * std::cos(a), radius * std::sin(a), radius * std::cos(b),
+                            radius * std::sin(b));
+                }
+        } else {
+            AddOutline(d, 0, 0, 25, 25);
+            if (r.overlap)
+                AddLine(d, 25.25, 0, 25.25, 25, 2);
+        }
+        SetLineExtents(d);
+        PageTileTable table;
+        ASSERT_LT(LayPageTiles(f.ws, table, false), 60);
+        int inner = 0, holes = 0;
+        for (const PageTile& t : table.Tiles) {
+            const double cx = (double(t.X1) + t.X2) / 2, cy = (double(t.Y1) + t.Y2) / 2;
+            const bool touched = TileHasPattern(f.ws, t);
+            const bool inside = r.ring ? std::hypot(cx, cy) > 16 && std::hypot(cx, cy) < 40
+                                       : cx > 0 && cx < 25 && cy > 0 && cy < 25;
+            inner += !touched && inside;
+            holes += !touched && !inside && r.ring && std::hypot(cx, cy) < 16;
+            EXPECT_EQ(t.Printed, touched || inside) << "Row " << t.Row << " Col " << t.Col;
+        }
+        EXPECT_GT(inner, 0);
+        if (r.ring)
+            EXPECT_GT(holes, 0);
+    }
 }
 
 TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
@@ -211,6 +255,7 @@ TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
 
     f.ws.Form.LineThin.checked = true;
     f.ws.Form.LineMedium.checked = false;
+    SetPdfPrintAids(f.ws, 0); // the file as it was before the print aids
     test::TempDir dir;
     const std::string path = (dir / "pattern.pdf").string();
     ASSERT_TRUE(WritePatternPdf(f.ws, table, path, PdfLineThickness(f.ws)));
@@ -249,6 +294,7 @@ TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
 TEST(PatternPrint, TilesReassembleAtFullSize)
 {
     Fixture f(5); // A4
+    SetPdfPrintAids(f.ws, 0);
     auto& d = f.ws.CadDraw1;
     // Annular sector of radii 14 and 30 inches over 200 degrees, 1-degree chords.
     for (int k = 0; k < 200; ++k) {

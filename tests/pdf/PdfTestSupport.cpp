@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -65,6 +66,43 @@ std::vector<std::string> PageContents(const std::string& pdf)
         pages.push_back(pdf.substr(begin, end - begin));
     }
     return pages;
+}
+
+PdfPageStrokes ParseStrokes(const std::string& content)
+{
+    PdfPageStrokes r;
+    int depth = 0;
+    std::vector<std::string> dashes = {"[] 0 d"};
+    double mx = 0, my = 0;
+    size_t pos = 0;
+    while (pos < content.size()) {
+        size_t end = content.find("\r\n", pos);
+        if (end == std::string::npos)
+            end = content.size();
+        const std::string line = content.substr(pos, end - pos);
+        pos = end + 2;
+        if (line == "q") {
+            ++depth;
+            dashes.push_back(dashes.back());
+        } else if (line == "Q") {
+            --depth;
+            dashes.pop_back();
+        } else if (line.ends_with(" d")) {
+            dashes.back() = line;
+        } else if (line.ends_with(" m") || line.ends_with(" l")) {
+            double x = 0, y = 0;
+            std::sscanf(line.c_str(), "%lf %lf", &x, &y);
+            if (line.ends_with(" m")) {
+                mx = x;
+                my = y;
+            } else {
+                (depth > 0 ? r.marked : r.plain).push_back({mx, my, x, y, dashes.back()});
+            }
+        } else if (line.ends_with(") Tj")) {
+            r.texts.push_back(line.substr(1, line.size() - 5));
+        }
+    }
+    return r;
 }
 
 } // namespace frustik::test

@@ -24,4 +24,18 @@ std::string JsonField(const std::string& json, const std::string& key);
 // The content streams of a document in page order, found through the page objects.
 std::vector<std::string> PageContents(const std::string& pdf);
 
+// The strokes of a content stream ("x y m", "x y l", "S"), in page points, told apart by where
+// they are: inside a q ... Q pair (the printout's marks) or outside (border and pattern), with
+// the dash pattern in force for each.
+struct PdfStroke {
+    double x1, y1, x2, y2;
+    std::string dash; // "[] 0 d" when none was set
+};
+struct PdfPageStrokes {
+    std::vector<PdfStroke> plain;  // outside q ... Q, in stream order
+    std::vector<PdfStroke> marked; // inside q ... Q
+    std::vector<std::string> texts; // the strings of every Tj
+};
+PdfPageStrokes ParseStrokes(const std::string& content);
+
 } // namespace frustik::test

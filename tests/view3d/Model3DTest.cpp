@@ -86,6 +86,8 @@ TEST_F(ModelFixture, ViewScaleShrinksLargePartsAndGrowsTinyOnes)
         EXPECT_NEAR(ws.Model3D.TopRim[0].y, -r.H * r.scale, 1e-4);
         EXPECT_NEAR(ws.Model3D.BottomRim[0].x, r.D / 2 * r.scale, 1e-4);
     }
+    // So small that 2 / size overflows a float: shown unscaled, not at infinity.
+    EXPECT_EQ(ComputeViewScale(1e-39f, 1e-39f, 1e-39f), 1.0f);
 }
 
 TEST_F(ModelFixture, TopEllipseWithoutTiltStaysOnTheTopPlane)

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The third input tab (pipe work: the segmented elbow) and the elbow's result band.
+#include "MainForm.h"
+#include "app/MainUnit.h"
+#include "model/Workspace.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace frustik {
+
+namespace {
+
+QLabel* Named(QWidget* parent, const char* name, const QString& text = {})
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+// One input row as on the other tabs: caption, field, unit label (lengths follow the units).
+QLineEdit* Field(QFormLayout* form, QWidget* parent, const char* name, const char* caption,
+                 const char* unit, const char* hint)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMinimumWidth(90);
+    edit->setToolTip(hint);
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    auto* u = new QLabel(parent);
+    u->setMinimumWidth(28);
+    if (unit)
+        u->setText(unit);
+    else
+        u->setProperty("unitLabel", true);
+    row->addWidget(u);
+    form->addRow(caption, row);
+    return edit;
+}
+
+} // namespace
+
+QWidget* TMainForm::BuildPipeTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName("PipeInput");
+    auto* v = new QVBoxLayout(page);
+
+    auto* header = new QFrame(page);
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* hv = new QVBoxLayout(header);
+    auto* chooser = new QComboBox(header);
+    chooser->setObjectName("PipePart");
+    chooser->setToolTip("The pipe part to develop");
+    QFont bold = chooser->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    chooser->setFont(bold);
+    hv->addWidget(chooser);
+    auto* calc = new QPushButton("Calculate", header);
+    calc->setObjectName("PipeCalculateButton");
+    calc->setToolTip("Calculate the part (F2)");
+    connect(calc, &QPushButton::clicked, this, [this] { Run([](Workspace& w) { MenuCalculate(w); }); });
+    hv->addWidget(calc);
+    auto* hint = Named(header, "ElbowHint");
+    hint->setWordWrap(true);
+    hv->addWidget(hint);
+    v->addWidget(header);
+
+    auto* inner = new QWidget;
+    auto* iv = new QVBoxLayout(inner);
+    auto* f = new QFormLayout;
+    Field(f, inner, "ElbowDiameter", "Pipe Diameter:", nullptr, "Diameter of the pipe");
+    Field(f, inner, "ElbowRadius", "Bend Radius:", nullptr,
+          "Radius of the bend's centreline; at least half the pipe diameter");
+    Field(f, inner, "ElbowAngle", "Bend Angle:", "deg", "1 to 180 degrees");
+    Field(f, inner, "ElbowPieces", "Pieces:", "", "Two end half-gores plus the full gores between them");
+    Field(f, inner, "ElbowTangent", "Tangent:", nullptr, "Straight length added to each end piece");
+    auto* seamRow = new QHBoxLayout;
+    auto* seam = new QLineEdit(inner);
+    seam->setObjectName("ElbowSeam");
+    seam->setPlaceholderText("Throat");
+    seam->setToolTip("Throat, Heel, or an angle in degrees from the throat");
+    seamRow->addWidget(seam, 1);
+    for (const char* where : {"Throat", "Heel"}) {
+        auto* b = new QToolButton(inner);
+        b->setObjectName(QString("ElbowSeam") + where + "Button");
+        b->setText(where);
+        connect(b, &QToolButton::clicked, this, [this, where] {
+            Run([where](Workspace& w) {
+                w.Form.ElbowSeam.text = where;
+                MenuCalculate(w);
+            });
+        });
+        seamRow->addWidget(b);
+    }
+    f->addRow("Seam:", seamRow);
+    iv->addLayout(f);
+    auto* note = new QLabel("Pieces count both end half-gores: a 90 degree elbow in 4 pieces has "
+                            "2 end pieces and 2 full gores.",
+                            inner);
+    note->setWordWrap(true);
+    iv->addWidget(note);
+    iv->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    v->addWidget(scroll, 1);
+    return page;
+}
+
+QWidget* TMainForm::BuildElbowBand(QWidget* parent)
+{
+    auto* band = new QFrame(parent);
+    band->setObjectName("ElbowDataDisplay");
+    band->setFrameShape(QFrame::StyledPanel);
+    auto* h = new QHBoxLayout(band);
+    auto* grid = new QGridLayout;
+    const struct {
+        const char* caption;
+        const char* value;
+        bool length;
+    } rows[] = {
+        {"Gore Angle:", "GoreAngle", false},
+        {"Throat Length:", "ThroatLength", true},
+        {"Heel Length:", "HeelLength", true},
+        {"End Throat Length:", "EndThroatLength", true},
+        {"End Heel Length:", "EndHeelLength", true},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        grid->addWidget(new QLabel(r.caption, band), row, 0);
+        auto* value = Named(band, r.value);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setMinimumWidth(60);
+        grid->addWidget(value, row, 1);
+        auto* unit = new QLabel(r.length ? QString() : QString("deg"), band);
+        if (r.length)
+            unit->setProperty("unitLabel", true);
+        grid->addWidget(unit, row, 2);
+        ++row;
+    }
+    h->addLayout(grid);
+
+    auto* tableBox = new QVBoxLayout;
+    tableBox->addWidget(new QLabel("Ordinates (gore across both cuts, end piece from its square end):", band));
+    auto* table = Named(band, "OrdinateTable");
+    table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    table->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    table->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* scroll = new QScrollArea(band);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(table);
+    scroll->setFixedHeight(110);
+    tableBox->addWidget(scroll);
+    h->addLayout(tableBox, 1);
+    return band;
+}
+
+} // namespace frustik

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation driver of the third input tab (pipe work) and the elbow's result band.
+#include "model/PipeDriver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "model/Driver.h"
+#include "model/Input.h"
+#include "model/ResultPanels.h"
+#include "model/Status.h"
+#include "model/Units.h"
+#include "model/Workspace.h"
+#include "pattern/SegmentedElbow.h"
+#include "view3d/ElbowModel.h"
+#include "view3d/Model3D.h"
+
+namespace frustik {
+
+namespace {
+
+std::string Lower(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool ReadLength(Workspace& ws, Edit& field, float& target)
+{
+    float v = 0;
+    if (!ReadField(ws, field, v))
+        return false;
+    target = ToInches(ws, v);
+    return true;
+}
+
+std::string Length(const Workspace& ws, float inches)
+{
+    return FormatNumber(ws, FromInches(ws, inches));
+}
+
+// Pieces are counted whole; a fraction (from an expression such as 9/2) is refused rather
+// than rounded, since every length of the part depends on it.
+bool WholePieces(float v, int32_t& pieces)
+{
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(v) || std::fabs(v - r) > 1e-4 || r < 0 || r > 1e6)
+        return false;
+    pieces = static_cast<int32_t>(r);
+    return true;
+}
+
+int CalculateElbow(Workspace& ws)
+{
+    const ElbowDefinition& e = ws.Pipe.Elbow;
+    if (!(e.Diameter > 0) || !(e.Radius > 0) || !(e.Angle > 0) || e.Pieces == 0) {
+        SetStatus(ws, "Not Enough Dimensions");
+        return 1;
+    }
+    if (e.Pieces < 0) {
+        SetStatus(ws, "ElbowPieces: the number of pieces must be a whole number from 2 to 99");
+        return kPipeInputsRefused;
+    }
+    const ElbowCheck check = CheckElbowInputs(ElbowInputsOf(ws));
+    if (!check.ok) {
+        SetStatus(ws, check.field + ": " + check.message);
+        return kPipeInputsRefused;
+    }
+    BuildElbowModel(ws);
+    if (!DevelopSegmentedElbow(ws) || !LayOutElbowStrip(ws)) {
+        SetStatus(ws, "This elbow cannot be developed");
+        return kPipeInputsRefused;
+    }
+    ShowElbowPanel(ws);
+    if (check.degenerate)
+        SetStatus(ws, check.field + ": " + check.message);
+    return 0;
+}
+
+} // namespace
+
+bool IsPipeTab(const Workspace& ws) { return ws.Form.TabControl2.index == kPipeTabIndex; }
+
+PipePartKind CurrentPipePart(const Workspace& ws)
+{
+    return ws.Form.PipePart.index == static_cast<int>(PipePartKind::BranchPipe)
+               ? PipePartKind::BranchPipe
+               : PipePartKind::SegmentedElbow;
+}
+
+bool ReadElbowInputs(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    ElbowDefinition& e = ws.Pipe.Elbow;
+    float pieces = 0;
+    if (!ReadLength(ws, f.ElbowDiameter, e.Diameter) || !ReadLength(ws, f.ElbowRadius, e.Radius) ||
+        !ReadField(ws, f.ElbowAngle, e.Angle) || !ReadField(ws, f.ElbowPieces, pieces) ||
+        !ReadLength(ws, f.ElbowTangent, e.Tangent))
+        return false;
+    if (!WholePieces(pieces, e.Pieces))
+        e.Pieces = -1; // refused by the driver, which names the field
+    const std::string seam = Lower(f.ElbowSeam.text);
+    if (seam.empty() || seam == "throat")
+        e.SeamAngle = 0;
+    else if (seam == "heel")
+        e.SeamAngle = 180;
+    else if (!ReadField(ws, f.ElbowSeam, e.SeamAngle))
+        return false;
+    e.SeamAngle = NormalizeAngle(e.SeamAngle);
+    return true;
+}
+
+int CalculatePipePart(Workspace& ws)
+{
+    ClearStatus(ws);
+    ws.State.PrintMode = 0;
+    ws.CadDraw1.CadSettings.current_layer = 1;
+    if (ws.State.Updating)
+        return 0;
+    ClearResultLabels(ws);
+    ClearElbowLabels(ws);
+    if (!ReadInputs(ws) || !ReadElbowInputs(ws))
+        return 3;
+    ws.State.CircleDivisions = 40;
+    ClearViews(ws);
+    ws.Pipe.ElbowResult = ElbowSolution{};
+    // The branch pipe will take its own branch here.
+    return CalculateElbow(ws);
+}
+
+void ShowElbowPanel(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const ElbowSolution& s = ws.Pipe.ElbowResult;
+    HideResultPanels(ws);
+    f.RegularDataDisplay.visible = true;
+    f.DimensionsTitle.text = "Segmented Elbow Dimensions";
+    for (Label* l : {&f.LargeRadius, &f.LargeRadiusCaption, &f.SmallRadius, &f.SmallRadiusCaption,
+                     &f.AngleA, &f.AngleACaption, &f.InnerCord, &f.InnerCordCaption, &f.OuterCord,
+                     &f.OuterCordCaption, &f.NumSegmentsCaption, &f.OverlapCaption})
+        l->visible = false;
+    f.NumSegments.visible = false;
+    f.Overlap.visible = false;
+    f.WidthX.text = Length(ws, s.WidthX);
+    f.HeightY.text = Length(ws, s.StripLength);
+    ws.Solution.WidthX = s.WidthX;
+    ws.Solution.HeightY = s.StripLength;
+
+    f.ElbowDataDisplay.visible = true;
+    f.GoreAngle.text = FormatNumber(ws, s.GoreAngle);
+    f.ThroatLength.text = Length(ws, s.ThroatLength);
+    f.HeelLength.text = Length(ws, s.HeelLength);
+    f.EndThroatLength.text = Length(ws, s.EndThroatLength);
+    f.EndHeelLength.text = Length(ws, s.EndHeelLength);
+    f.OrdinateTable.text = ElbowOrdinateTableText(ws);
+    f.SheetDataDisplay.visible = true;
+}
+
+void ClearElbowLabels(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    for (Label* l : {&f.GoreAngle, &f.ThroatLength, &f.HeelLength, &f.EndThroatLength,
+                     &f.EndHeelLength, &f.OrdinateTable})
+        l->text.clear();
+}
+
+void ClearPipeFields(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    for (Edit* e : {&f.ElbowDiameter, &f.ElbowRadius, &f.ElbowAngle, &f.ElbowPieces,
+                    &f.ElbowTangent, &f.ElbowSeam})
+        e->text.clear();
+    ws.Pipe = PipeParts{};
+    f.ElbowDataDisplay.visible = false;
+}
+
+} // namespace frustik

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Segmented elbow flat patterns: the full gore and the end piece, the cutting strip, the listing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pattern/ElbowGeometry.h"
+
+namespace frustik {
+
+class Workspace;
+
+// Ordinate lines round the circumference. The shop's usual twelve; the outline between
+// them is drawn finer.
+inline constexpr int kElbowOrdinates = 12;
+
+ElbowInputs ElbowInputsOf(const Workspace& ws);
+// Points along each developed cut: finer for the printout and the CAD files.
+int ElbowOutlinePoints(const Workspace& ws);
+
+// Draws the full gore and the end piece into the flat-pattern view, each with its outline,
+// ordinate lines, seam and throat/heel marks, and fills the elbow results. False (and
+// nothing drawn) when the inputs cannot be developed.
+bool DevelopSegmentedElbow(Workspace& ws);
+// Draws the cutting strip into the sheet view and writes the strip and sheet figures into
+// the sheet label.
+bool LayOutElbowStrip(Workspace& ws);
+// The ordinate table of the full gore and the end piece as the dimension file lists it.
+std::vector<std::string> ElbowDimensionLines(const Workspace& ws);
+// The Dimension File command on the pipe tab, once a file is chosen: refuses an elbow that
+// cannot be developed (status line), otherwise writes the listing.
+bool WriteElbowDimensionFile(Workspace& ws, const std::string& path);
+// The same table as the result band shows it (one line a row, user units).
+std::string ElbowOrdinateTableText(const Workspace& ws);
+
+} // namespace frustik
