@@ -117,10 +117,10 @@ TEST(DataSheet, SegmentedElbowPrintsItsInputsResultsAndPatterns)
     const Page page = p.Print();
     EXPECT_EQ(page.title, "Elbow-/parts/hood.cone");
     EXPECT_EQ(page.At(2, 1), "Segmented Elbow Dimensions:");
-    EXPECT_EQ(page.At(1, 2), "Pipe Diameter: 10");
+    EXPECT_EQ(page.At(1, 2), "Pipe Diameter: 10 in");
     EXPECT_EQ(page.At(1, 3), "Pieces: 4");
-    EXPECT_EQ(page.At(1, 6), "Gore Angle: 15");
-    EXPECT_EQ(page.At(2, 6), "Throat Length: 5.359");
+    EXPECT_EQ(page.At(1, 6), "Gore Angle: 15 deg");
+    EXPECT_EQ(page.At(2, 6), "Throat Length: 5.359 in");
     EXPECT_EQ(page.At(1, 7), "Seam: Throat");
     EXPECT_EQ(page.At(1, 8), "Width X: 31.4159");
     // The two patterns are drawn; the cone's sheet line is not printed for an elbow.
