@@ -427,9 +427,11 @@ void SetView(Workspace& ws, int viewKind)
         case 2: c.pivotXAngle = 0; c.pivotYAngle = 0; c.y = -o / 2; break;
         default: c.pivotXAngle = -15; c.pivotYAngle = 0; c.y = -o / 2; break;
         }
-        c.z = -4.5f * extent;
+        // With the 45-degree angle of view the part then fills about three fifths of the view's
+        // height (at 4.5 times its size it filled a fifth); the wheel still reaches 8 times.
+        c.z = -kFrameDistance * extent;
         c.farLimit = -8 * extent;
-        c.nearLimit = -2 * extent;
+        c.nearLimit = -0.75f * extent;
         const bool square = IsSquareTab(ws);
         m.TopPlane.position = {GetTopXShift(ws) * scale, -o, square ? GetTopYShift(ws) * scale : 0};
         m.TopPlane.tiltAngle = GetTopAngle(ws);

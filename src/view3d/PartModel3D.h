@@ -46,6 +46,11 @@ struct GridPlane3D {
 };
 
 // The camera on its two pivots; the camera looks along +z from z (negative).
+// Camera distance over the part's larger size (height or width) for the standard views.
+inline constexpr float kFrameDistance = 2.0f;
+// Where the camera stands at start-up, before any part exists.
+inline constexpr float kStartCameraDistance = 30;
+
 struct Camera3D {
     float pivotXAngle = -15;
     float pivotYAngle = 0;
