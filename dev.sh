@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libcairo2-dev
   xvfb xauth xdotool imagemagick
-  python3-ezdxf python3-pypdf qpdf poppler-utils
+  python3-ezdxf python3-pypdf qpdf poppler-utils librecad
   libocct-data-exchange-dev libocct-foundation-dev
   clang-14 libclang-rt-14-dev valgrind
   dpkg-dev lintian appstream shared-mime-info desktop-file-utils man-db groff-base debootstrap

@@ -13,6 +13,8 @@
 #include "cad/CadDrawFMXMain.h"
 #include "cadio/CadNumber.h"
 #include "cadio/CdlWriter.h"
+#include "cadio/CutContour.h"
+#include "cadio/DxfCutWriter.h"
 #include "cadio/DxfWriter.h"
 #include "cadio/IgesWriter.h"
 #include "pdf/tnpdf.h"
@@ -159,5 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check([&](std::ostream& out) { WriteDXF(out, draw); }, "DXF");
     Check([&](std::ostream& out) { WriteCDL(out, draw); }, "CDL");
     Check([&](std::ostream& out) { WriteIGES(out, draw, name, unit); }, "IGES");
+    // The DXF for cutting traces outlines from whatever the store holds: it may refuse the
+    // drawing, but must not crash, hang or write a number that is not finite.
+    const CutDrawing cut = BuildCutDrawing(draw, in.ConsumeBool());
+    if (cut.problem.empty())
+        Check([&](std::ostream& out) { WriteCuttingDxf(out, cut, unit); }, "DXF for cutting");
     return 0;
 }

@@ -170,9 +170,15 @@ void SetSpinFromInteger(SpinBox& spin, int value)
 
 } // namespace
 
+std::string OutputStem(const Workspace& ws)
+{
+    // An empty name would make ".cone" or ".pdf": hidden files, and then ".cone.cone".
+    return ws.State.PartName.empty() ? std::string("untitled") : ws.State.PartName;
+}
+
 std::string DefaultOutputPath(const Workspace& ws, const std::string& extension)
 {
-    std::string path = ws.State.DataFolder + ws.State.PartName;
+    std::string path = ws.State.DataFolder + OutputStem(ws);
     if (!extension.empty())
         path += "." + extension;
     return path;
@@ -308,6 +314,7 @@ bool SaveDefinition(Workspace& ws, const std::string& pathIn)
         return false;
     SetDefinitionTitle(ws, path);
     ws.State.CurrentConeFile = path;
+    ReportSaved(ws, path);
     return true;
 }
 

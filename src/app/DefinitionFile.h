@@ -17,7 +17,9 @@ bool SaveDefinition(Workspace& ws, const std::string& path);
 // definition (no [VELDRA] section, too large, unreadable) changes nothing and says so.
 bool LoadDefinition(Workspace& ws, const std::string& path);
 
-// DataFolder + PartName, with "." + extension when one is given.
+// The part's name for default file names: PartName, or "untitled" when it is empty.
+std::string OutputStem(const Workspace& ws);
+// DataFolder + OutputStem, with "." + extension when one is given.
 std::string DefaultOutputPath(const Workspace& ws, const std::string& extension);
 
 // Decimal fix of a loaded text: '.' and ',' become the locale's decimal separator.

@@ -93,8 +93,12 @@ void MenuSaveFlatPatternCad(Workspace& ws)
     ClearStatus(ws);
     MenuSaveFlatCADClick(ws);
     // The export converts the drawing to the file's unit in place; recalculating brings it
-    // back to inches.
+    // back to inches. The report of the saved file survives the recalculation.
+    const std::string report = ws.Form.StatusLabel.text;
+    const bool info = ws.Form.StatusLabel.information;
     Calculate(ws);
+    if (info && ws.Form.StatusLabel.text.empty())
+        SetInfoStatus(ws, report);
 }
 
 void MenuDimensionFile(Workspace& ws)
@@ -144,7 +148,11 @@ void MenuDimensionFile(Workspace& ws)
     }
     ws.State.DimensionFileRequested = false;
     ws.State.DimensionFilePath.clear();
+    const std::string report = ws.Form.StatusLabel.text;
+    const bool info = ws.Form.StatusLabel.information;
     Calculate(ws);
+    if (info && ws.Form.StatusLabel.text.empty())
+        SetInfoStatus(ws, report);
 }
 
 SettingsBefore MenuSettingsBegin(Workspace& ws)

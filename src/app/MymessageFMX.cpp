@@ -79,7 +79,12 @@ std::string WithDefaultExtension(const std::string& chosen, const std::string& d
 {
     if (chosen.empty() || defaultExtension.empty())
         return chosen;
-    if (std::filesystem::path(chosen).has_extension())
+    // A name that is only the extension (".cone") is a hidden file with no name, which then
+    // became ".cone.cone": it is named "untitled" instead.
+    const std::filesystem::path path(chosen);
+    if (path.filename() == "." + defaultExtension)
+        return (path.parent_path() / ("untitled." + defaultExtension)).string();
+    if (path.has_extension())
         return chosen;
     return chosen + "." + defaultExtension;
 }

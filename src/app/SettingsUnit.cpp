@@ -62,6 +62,7 @@ void ReadSettings(Workspace& ws, bool startupLoad)
         f.SeamLineCheckBox.checked = ReadIniBool(ini, kSection, "ShowSeam", false);
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
         f.ChordTolerance.text = ini.Read(kSection, "ChordTolerance").value_or("");
+        ws.State.DxfStyle = ReadIniInteger(ini, kSection, "DxfStyle", 0) == 1 ? 1 : 0;
         ShowSettingsBands(ws);
         if (startupLoad && LoadLastFile(ws))
             LoadLastDefinition(ws, coneFile);
@@ -94,6 +95,7 @@ bool WriteSettings(Workspace& ws)
     // Written once it has been set, so settings files of classic use stay as they were.
     if (!f.ChordTolerance.text.empty() || ini.Read(kSection, "ChordTolerance").has_value())
         ini.Write(kSection, "ChordTolerance", f.ChordTolerance.text);
+    ini.Write(kSection, "DxfStyle", ws.State.DxfStyle == 1 ? "1" : "0");
     return SaveIniFile(ws, path, ini);
 }
 

@@ -37,6 +37,17 @@ public:
                                         const std::string& extensions, bool overwritePrompt,
                                         const std::string& defaultPath) = 0;
 
+    // Asks for a CAD file to save. A GUI offers "DXF for cutting (*.dxf)" beside the classic
+    // "DXF (*.dxf)" and sets dxfStyle to the DXF kind chosen (0 classic, 1 for cutting),
+    // starting from the one given; a plain dialog leaves dxfStyle as it is.
+    virtual std::string AskSaveCadFileName(const std::string& title, const std::string& description,
+                                           const std::string& extensions,
+                                           const std::string& defaultPath, int& dxfStyle)
+    {
+        (void)dxfStyle;
+        return AskSaveFileName(title, description, extensions, true, defaultPath);
+    }
+
     // Opens a document with the desktop's default application.
     virtual void OpenWithSystem(const std::string& path) = 0;
 

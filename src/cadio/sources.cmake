@@ -3,6 +3,8 @@ target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CadFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadNumber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CdlWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CutContour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DxfCutWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DxfWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IgesWriter.cpp
 )

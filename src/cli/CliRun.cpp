@@ -50,7 +50,8 @@ Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..14: Letter A0 A1 A
   1 medium, 2 thick), PDFPrintAids (0..15, the sum of 1 scale check, 2 alignment marks,
   4 assembly map, 8 line styles; 15 all, 0 none), ShowBends, ShowSeam, ShowSideCut
   (0/1), ChordTolerance (a length in the Units setting's unit; empty or 0 for the classic
-  divisions). They apply to this run only unless --save-settings is given.
+  divisions), DxfStyle (0 classic DXF, 1 DXF for cutting: AutoCAD 2000, closed outlines on
+  layer CUT, marks on MARK-*). They apply to this run only unless --save-settings is given.
 
 Exit status: 0 calculated without a problem; 1 the calculation reported a problem or an
 output could not be written; 2 usage error or unreadable FILE.
@@ -81,7 +82,7 @@ const char* const kNumberControls[] = {
 // and the shell completion (both made from --list-names) cannot drift apart.
 const char* const kSettingNames[] = {
     "Units", "PDFSize", "PDFLineThickness", "PDFPrintAids", "ShowBends", "ShowSeam",
-    "ShowSideCut", "ChordTolerance",
+    "ShowSideCut", "ChordTolerance", "DxfStyle",
 };
 
 template <size_t N>
@@ -224,6 +225,10 @@ std::string ApplySetting(Workspace& ws, const std::string& key, const std::strin
         box.checked = v == 1;
     } else if (key == "ChordTolerance") {
         f.ChordTolerance.text = value;
+    } else if (key == "DxfStyle") {
+        if (!ParseInt(value, 0, 1, v))
+            return "DxfStyle takes 0 (classic) or 1 (for cutting)";
+        ws.State.DxfStyle = v;
     } else {
         return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
     }

@@ -59,6 +59,31 @@ std::string QtUi::AskSaveFileName(const std::string& title, const std::string& d
     return WithDefaultExtension(dialog.selectedFiles().first().toStdString(), f.DefaultExtension);
 }
 
+std::string QtUi::AskSaveCadFileName(const std::string& title, const std::string& description,
+                                     const std::string& extensions, const std::string& defaultPath,
+                                     int& dxfStyle)
+{
+    static const QString kClassic = QStringLiteral("DXF (*.dxf)");
+    static const QString kCutting = QStringLiteral("DXF for cutting (*.dxf)");
+    const FileFilter f = SaveDialogFilter(description, extensions);
+    QFileDialog dialog(FParent, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({ToQtFilter(f.Filter), kClassic, kCutting});
+    if (dxfStyle == 1)
+        dialog.selectNameFilter(kCutting);
+    if (!defaultPath.empty()) {
+        const auto [folder, name] = SplitDefaultPath(defaultPath);
+        if (!folder.empty())
+            dialog.setDirectory(QString::fromStdString(folder));
+        dialog.selectFile(QString::fromStdString(name));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    dxfStyle = dialog.selectedNameFilter() == kCutting ? 1 : 0;
+    const std::string ext = dialog.selectedNameFilter() == ToQtFilter(f.Filter) ? f.DefaultExtension : "dxf";
+    return WithDefaultExtension(dialog.selectedFiles().first().toStdString(), ext);
+}
+
 void QtUi::OpenWithSystem(const std::string& path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

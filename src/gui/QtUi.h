@@ -25,6 +25,9 @@ public:
     std::string AskSaveFileName(const std::string& title, const std::string& description,
                                 const std::string& extensions, bool overwritePrompt,
                                 const std::string& defaultPath) override;
+    std::string AskSaveCadFileName(const std::string& title, const std::string& description,
+                                   const std::string& extensions, const std::string& defaultPath,
+                                   int& dxfStyle) override;
     void OpenWithSystem(const std::string& path) override;
 
 private:

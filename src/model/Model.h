@@ -103,6 +103,8 @@ struct AppState {
     std::string PartName;
     std::string DataFolder; // ends in a path separator
     char DecimalSeparator = '.';
+    // DXF style of the CAD saves, remembered in the settings: 0 classic, 1 for cutting.
+    int DxfStyle = 0;
     // Set while a cone calculation has solved the part's dimensions; the fill-in step writes
     // solved values only then.
     bool ConeDimensionsSolved = false;

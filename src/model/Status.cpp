@@ -2,6 +2,8 @@
 // The status line of the main window: problems in red, information in the text colour.
 #include "model/Status.h"
 
+#include <filesystem>
+
 #include "model/Workspace.h"
 
 namespace frustik {
@@ -21,6 +23,15 @@ void SetInfoStatus(Workspace& ws, const std::string& text)
     ws.State.SuppressNextStatus = 0;
     ws.Form.StatusLabel.text = text;
     ws.Form.StatusLabel.information = true;
+}
+
+void ReportSaved(Workspace& ws, const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (ws.Form.StatusLabel.text.empty() || ws.Form.StatusLabel.information)
+        SetInfoStatus(ws, "Saved " + name);
+    else
+        ws.Form.StatusLabel.text += "; saved " + name;
 }
 
 void ClearStatus(Workspace& ws)

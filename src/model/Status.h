@@ -14,6 +14,9 @@ void SetStatus(Workspace& ws, const std::string& text);
 // Shows information the user asked for (what was saved where) in the ordinary text colour.
 // A pending suppression is dropped: the text answers the user's own command.
 void SetInfoStatus(Workspace& ws, const std::string& text);
+// After a file was written: "Saved " + its name, as information. A problem already on the
+// line stays there, in red, with the report added to it.
+void ReportSaved(Workspace& ws, const std::string& path);
 // Clears Updating and the status line.
 void ClearStatus(Workspace& ws);
 

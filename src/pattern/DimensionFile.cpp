@@ -12,6 +12,7 @@
 
 #include "app/ReplaceFile.h"
 
+#include "model/Status.h"
 #include "model/Plate.h"
 #include "pattern/PatternAccuracy.h"
 #include "model/Units.h"
@@ -83,8 +84,10 @@ bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
             text.append(l).append("\r\n");
         reason = ReplaceFileContents(target.string(), text);
     }
-    if (reason.empty())
+    if (reason.empty()) {
+        ReportSaved(ws, target.string());
         return true;
+    }
     ws.ui.ShowMessageBox("Dimension File Not Written",
                          fmt::format("Could not write {}: {}", target.string(), reason),
                          mtWarningOk);

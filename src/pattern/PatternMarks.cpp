@@ -218,6 +218,29 @@ void OutlineLine(Workspace& ws, const PatternOutlines& outlines, int kind, float
     DrawPatternLine(ws, colour, 1, p.x, p.y, q.x, q.y);
 }
 
+bool HasDrawnPart(const Workspace& ws, int view, int32_t firstLayer, int32_t lastLayer)
+{
+    const TCadDraw& draw = view == 2 ? ws.CadDraw2 : ws.CadDraw1;
+    for (const TElement& e : draw.Elements) {
+        if (e.Deleted || e.Etype < 2 || e.Etype > 4 || e.Layer < firstLayer || e.Layer > lastLayer)
+            continue;
+        bool finite = true;
+        for (int i = 1; i <= 6; ++i)
+            finite = finite && std::isfinite(e.Coord[i]);
+        if (finite)
+            return true;
+    }
+    return false;
+}
+
+void RefuseUncalculatedPart(Workspace& ws, const std::string& title)
+{
+    ws.ui.ShowMessageBox(title,
+                         "The part is not calculated, so there is nothing to write: enter the "
+                         "dimensions the part needs and press Calculate. No file was written.",
+                         mtWarningOk);
+}
+
 void DeleteLayer(Workspace& ws, int32_t layer)
 {
     for (TElement& e : ws.CadDraw1.Elements)

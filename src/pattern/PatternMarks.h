@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cad/CadDrawSettings.h"
@@ -37,5 +38,12 @@ void DeleteLayer(Workspace& ws, int32_t layer);
 void ConvertExportUnits(Workspace& ws, int view);
 void HideAnnotationLayers(Workspace& ws, int view);
 void ShowAnnotationLayers(Workspace& ws, int view);
+
+// Whether a view holds a drawn part: a line, arc or circle with finite coordinates on one of
+// the layers firstLayer..lastLayer. A part that could not be calculated leaves none.
+bool HasDrawnPart(const Workspace& ws, int view, int32_t firstLayer, int32_t lastLayer);
+// The save commands' refusal when there is no part to write: a message box with the title
+// (the output not written) says why; nothing is written and no file is touched.
+void RefuseUncalculatedPart(Workspace& ws, const std::string& title);
 
 } // namespace frustik

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/DefinitionFile.h"
 #include "app/SettingsUnit.h"
 #include "model/Status.h"
 #include "model/Units.h"
@@ -564,6 +565,10 @@ void ReportSaved(Workspace& ws, const std::string& file, int pages)
 
 bool SaveFlatPatternPdf(Workspace& ws, const std::string& path)
 {
+    if (!HasDrawnPart(ws, 1, 1, 4)) {
+        RefuseUncalculatedPart(ws, "PDF Not Saved");
+        return false;
+    }
     PrintModeScope scope(ws);
     PageTileTable table;
     const int pages = PreparePatternPrint(ws, table);
@@ -580,12 +585,17 @@ bool SaveFlatPatternPdf(Workspace& ws, const std::string& path)
 
 void MenuPrintToPDFClick(Workspace& ws)
 {
+    // A part that could not be calculated would give a PDF of no pages.
+    if (!HasDrawnPart(ws, 1, 1, 4)) {
+        RefuseUncalculatedPart(ws, "PDF Not Saved");
+        return;
+    }
     PrintModeScope scope(ws);
     PageTileTable table;
     const int pages = PreparePatternPrint(ws, table);
     if (pages < 0)
         return;
-    const std::string defaultPath = ws.State.DataFolder + ws.State.PartName + ".pdf";
+    const std::string defaultPath = DefaultOutputPath(ws, "pdf");
     // The program asks about overwriting itself, so the dialog's own prompt stays off.
     const std::string file = ws.ui.AskSaveFileName("Save Pattern PDF", "PDF", "pdf", false, defaultPath);
     if (file.empty())

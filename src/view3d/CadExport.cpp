@@ -5,8 +5,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/DefinitionFile.h"
 #include "cadio/CadFile.h"
+#include "cadio/DxfCutWriter.h"
 #include "model/Driver.h"
+#include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "model/Plate.h"
@@ -26,12 +29,23 @@ constexpr double kDegPerRad = 57.2957795131;
 
 std::string DefaultCadPath(const Workspace& ws)
 {
-    return ws.State.DataFolder + std::filesystem::path(ws.State.PartName).stem().string();
+    return DefaultOutputPath(ws, "");
 }
 
 std::string AskCadFile(Workspace& ws, const char* title, const char* description)
 {
     return ws.ui.AskSaveFileName(title, description, "dxf,cdl,igs", true, DefaultCadPath(ws));
+}
+
+// The pattern and sheet saves also offer the DXF for cutting; the choice is remembered.
+std::string AskPatternCadFile(Workspace& ws, const char* title, const char* description)
+{
+    int style = ws.State.DxfStyle;
+    const std::string path =
+        ws.ui.AskSaveCadFileName(title, description, "dxf,cdl,igs", DefaultCadPath(ws), style);
+    if (!path.empty())
+        ws.State.DxfStyle = style == 1 ? 1 : 0;
+    return path;
 }
 
 // Sets the format from the extension and, for IGES, the unit its header names.
@@ -42,11 +56,18 @@ void ChooseCadType(Workspace& ws, TCadDraw& draw, const std::string& path)
         draw.CadSettings.number_unit = static_cast<int>(CurrentUnitSystem(ws));
 }
 
-bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path)
+// view: 1 flat pattern, 2 sheet, 0 the 3D wire model (always a classic file).
+bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path, int view = 0)
 {
     std::string error;
-    if (SaveToFile(draw, path, &error))
+    const bool cutting = view != 0 && ws.State.DxfStyle == 1 && draw.CadSettings.cad_type == kCadTypeDxf;
+    if (cutting) {
+        draw.CadSettings.cdl_filename = path;
+        if (SaveCuttingDxf(draw, view == 2, static_cast<int>(CurrentUnitSystem(ws)), path, &error))
+            return true;
+    } else if (SaveToFile(draw, path, &error)) {
         return true;
+    }
     ws.ui.ShowMessageBox("CAD File Not Saved", error, mtWarningOk);
     return false;
 }
@@ -58,7 +79,7 @@ bool SavePlainFlatCad(Workspace& ws, int view, const std::string& path)
     ConvertExportUnits(ws, view);
     ChooseCadType(ws, draw, path);
     HideAnnotationLayers(ws, view);
-    const bool ok = WriteOrReport(ws, draw, path);
+    const bool ok = WriteOrReport(ws, draw, path, view);
     ShowAnnotationLayers(ws, view);
     return ok;
 }
@@ -95,7 +116,7 @@ bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
     ConvertExportUnits(ws, 1);
     ChooseCadType(ws, draw, path);
     HideAnnotationLayers(ws, 1);
-    const bool ok = WriteOrReport(ws, draw, path);
+    const bool ok = WriteOrReport(ws, draw, path, 1);
     ShowAnnotationLayers(ws, 1);
     return ok;
 }
@@ -233,13 +254,49 @@ void Build3DWireModel(Workspace& ws, TCadDraw& draw)
     }
 }
 
+namespace {
+
+constexpr const char* kNotSavedTitle = "CAD File Not Saved";
+
+bool WireModelHasLines(const TCadDraw& draw)
+{
+    for (const TElement& e : draw.Elements)
+        if (!e.Deleted && e.Etype == 2)
+            return true;
+    return false;
+}
+
+// The flat pattern or the sheet holds a part to write.
+// Reports a written file on the status line; passes the result on.
+bool Reported(Workspace& ws, bool ok, const std::string& path)
+{
+    if (ok)
+        ReportSaved(ws, path);
+    return ok;
+}
+
+bool PatternReady(Workspace& ws, int view)
+{
+    return view == 2 ? HasDrawnPart(ws, 2, 1, 2) : HasDrawnPart(ws, 1, 1, 4);
+}
+
+} // namespace
+
 bool Save3DCad(Workspace& ws, const std::string& path)
 {
     TCadDraw draw; // never shown
     draw.CadSettings.CurrentColor = kLime;
     Build3DWireModel(ws, draw);
+    // A part that was not calculated has no pattern, and rims of no size or only one rim.
+    if (!PatternReady(ws, 1) || !WireModelHasLines(draw)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return false;
+    }
     ChooseCadType(ws, draw, path);
-    return WriteOrReport(ws, draw, path);
+    if (!WriteOrReport(ws, draw, path))
+        return false;
+    ReportSaved(ws, path);
+    return true;
 }
 
 // The elbow's patterns and strip are drawn again with their finer outline for the file.
@@ -255,25 +312,45 @@ bool SaveElbowCad(Workspace& ws, int view, const std::string& path)
 
 bool SaveFlatCad(Workspace& ws, const std::string& path)
 {
+    if (!PatternReady(ws, 1)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return false;
+    }
     if (IsPipeTab(ws))
-        return SaveElbowCad(ws, 1, path);
+        return Reported(ws, SaveElbowCad(ws, 1, path), path);
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
     const bool ok = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
     RestoreDrawings(ws, modified);
+    if (ok)
+        ReportSaved(ws, path);
     return ok;
 }
 
 bool SaveSheetCad(Workspace& ws, const std::string& path)
 {
+    if (!PatternReady(ws, 2)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return false;
+    }
     if (IsPipeTab(ws))
-        return SaveElbowCad(ws, 2, path);
+        return Reported(ws, SaveElbowCad(ws, 2, path), path);
     const bool ok = SavePlainFlatCad(ws, 2, path);
     RestoreDrawings(ws, false);
+    if (ok)
+        ReportSaved(ws, path);
     return ok;
 }
 
 void MenuSave3DCADClick(Workspace& ws)
 {
+    {
+        TCadDraw probe;
+        Build3DWireModel(ws, probe);
+        if (!PatternReady(ws, 1) || !WireModelHasLines(probe)) {
+            RefuseUncalculatedPart(ws, kNotSavedTitle);
+            return;
+        }
+    }
     const std::string path = AskCadFile(ws, "Save 3D CAD", "3D CAD");
     if (!path.empty())
         Save3DCad(ws, path);
@@ -281,16 +358,24 @@ void MenuSave3DCADClick(Workspace& ws)
 
 void MenuSaveFlatCADClick(Workspace& ws)
 {
+    if (!PatternReady(ws, 1)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return;
+    }
     const bool modified = !IsSquareTab(ws) && !IsPipeTab(ws) && IsModified(ws);
-    const std::string path = modified ? AskCadFile(ws, "Save Flat CAD", "2D Cad")
-                                      : AskCadFile(ws, "Save 2D CAD", "CAD");
+    const std::string path = modified ? AskPatternCadFile(ws, "Save Flat CAD", "2D Cad")
+                                      : AskPatternCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())
         SaveFlatCad(ws, path);
 }
 
 void SaveCADSheetClick(Workspace& ws)
 {
-    const std::string path = AskCadFile(ws, "Save 2D CAD", "CAD");
+    if (!PatternReady(ws, 2)) {
+        RefuseUncalculatedPart(ws, kNotSavedTitle);
+        return;
+    }
+    const std::string path = AskPatternCadFile(ws, "Save 2D CAD", "CAD");
     if (!path.empty())
         SaveSheetCad(ws, path);
 }

@@ -111,6 +111,8 @@ TEST(DefinitionFile, TitleAndPartNameFollowTheFileName)
         {"a.b.cone", "Frustik [a.b.cone]", "a"},
         {"plain", "Frustik [plain]", "plain"},
         {"dir.v2/part.cone", "Frustik [part.cone]", "part"},
+        // No name before the dot: default names must not become hidden files like ".pdf".
+        {".cone", "Frustik [.cone]", ""},
     };
     for (const auto& r : rows) {
         AppFixture f;
@@ -119,9 +121,12 @@ TEST(DefinitionFile, TitleAndPartNameFollowTheFileName)
         EXPECT_EQ(f.ws.Form.Caption, r.title);
         EXPECT_EQ(f.ws.State.PartName, r.partName);
         EXPECT_EQ(f.ws.State.CurrentConeFile, f.InData(r.name));
-        EXPECT_EQ(DefaultOutputPath(f.ws, "pdf"), f.InData(std::string(r.partName) + ".pdf"));
-        EXPECT_EQ(DefaultOutputPath(f.ws, ""), f.InData(r.partName));
+        const std::string stem = *r.partName ? r.partName : "untitled";
+        EXPECT_EQ(DefaultOutputPath(f.ws, "pdf"), f.InData(stem + ".pdf"));
+        EXPECT_EQ(DefaultOutputPath(f.ws, ""), f.InData(stem));
     }
+    AppFixture fresh; // no definition saved or loaded yet
+    EXPECT_EQ(DefaultOutputPath(fresh.ws, "cone"), fresh.InData("untitled.cone"));
 }
 
 TEST(DefinitionFile, NameWithoutFolderGoesIntoDataFolder)

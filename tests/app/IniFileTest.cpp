@@ -1,6 +1,8 @@
 // The INI reader/writer and safe file replacement.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -130,6 +132,19 @@ TEST(ReplaceFile, ReplacesContentsAndKeepsTheFileMode)
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::mask,
               std::filesystem::perms(0640));
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
+}
+
+TEST(ReplaceFile, NewFileTakesTheUmaskAndLeavesItAlone)
+{
+    TempDir dir;
+    const mode_t before = ::umask(027);
+    const auto path = dir / "new.dxf";
+    const auto problem = ReplaceFileContents(path.string(), "x");
+    const mode_t during = ::umask(before);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(during, 027u);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms(0640));
 }
 
 TEST(ReplaceFile, FailuresLeaveEverythingAsItWas)

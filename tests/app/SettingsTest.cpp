@@ -40,7 +40,7 @@ TEST(Settings, FirstStartUsesDefaultsAndCloseWritesTheFile)
     EXPECT_EQ(ReadFileBytes(folder + "Frustik.ini"),
               "[Frustik]\r\nUnits=0\r\nPDFSize=0\r\nConeFile=" + folder +
                   "untitled.cone\r\nLoadLastFile=0\r\nShowBends=0\r\nShowSeam=0\r\nShowSideCut=0\r\n"
-                  "PDFLineThickness=1\r\nPDFPrintAids=15\r\n");
+                  "PDFLineThickness=1\r\nPDFPrintAids=15\r\nDxfStyle=0\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "untitled.cone")); // no cone dimension typed
 }
 
@@ -51,6 +51,7 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         int units, pdf, thickness;
         bool bends, seam, sideCut;
         int aids = 15;
+        int dxfStyle = 0;
     } rows[] = {
         {"Units=2\nPDFSize=5\nPDFLineThickness=0\nShowBends=1\n", 2, 5, 0, true, false, false},
         {"PDFLineThickness=2\nShowSeam=1\nShowSideCut=5\n", 0, 0, 2, false, true, true},
@@ -63,6 +64,8 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         {"PDFPrintAids=0\n", 0, 0, 1, false, false, false, 0},
         {"PDFPrintAids=16\n", 0, 0, 1, false, false, false, 15},
         {"PDFPrintAids=-1\n", 0, 0, 1, false, false, false, 15},
+        {"DxfStyle=1\n", 0, 0, 1, false, false, false, 15, 1},
+        {"DxfStyle=2\n", 0, 0, 1, false, false, false, 15, 0}, // no such style: classic
     };
     for (const auto& r : rows) {
         AppFixture f;
@@ -79,6 +82,7 @@ TEST(Settings, ValuesAreReadWithTheirRules)
         EXPECT_EQ(ShowSideCut(f.ws), r.sideCut) << r.file;
         EXPECT_EQ(f.ws.Form.SideCutDisplay.visible, r.sideCut) << r.file;
         EXPECT_EQ(PdfPrintAids(f.ws), r.aids) << r.file;
+        EXPECT_EQ(f.ws.State.DxfStyle, r.dxfStyle) << r.file;
     }
 }
 
@@ -158,7 +162,7 @@ TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
     ASSERT_TRUE(WriteSettings(f.ws));
     const auto text = ReadFileBytes(f.InData("Frustik.ini"));
     EXPECT_EQ(text.rfind("[Frustik]\nWindowX=40\nUnits=2\nPDFSize=0\n", 0), 0u) << text;
-    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\nPDFPrintAids=15\n[Recent]\nA=b\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ShowSideCut=1\nPDFLineThickness=1\nPDFPrintAids=15\nDxfStyle=0\n[Recent]\nA=b\n"), std::string::npos) << text;
     EXPECT_TRUE(f.ws.Form.SideCutDisplay.visible);
 
     AppFixture broken;

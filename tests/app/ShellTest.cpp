@@ -49,6 +49,7 @@ TEST(FileDialogs, DefaultExtensionOnlyForNamesWithoutOne)
     EXPECT_EQ(WithDefaultExtension("part.dxf", "cone"), "part.dxf");
     EXPECT_EQ(WithDefaultExtension("part", ""), "part");
     EXPECT_EQ(WithDefaultExtension("", "cone"), "");
+    EXPECT_EQ(WithDefaultExtension("/data/.cone", "cone"), "/data/untitled.cone");
     EXPECT_EQ(SplitDefaultPath("/data/Ostrel/part.cone"),
               (std::pair<std::string, std::string>{"/data/Ostrel/", "part.cone"}));
 }
@@ -131,8 +132,12 @@ TEST(MainWindow, MouseUpAndFlatPdfResetTheirFlags)
     f.ws.Form.StatusLabel.text = "old";
     MenuSaveFlatPatternPdf(f.ws);
     EXPECT_EQ(f.ws.State.PrintMode, 0);
-    // The old text is cleared; with no part the printout announces no pages.
-    EXPECT_EQ(f.ws.Form.StatusLabel.text, "0 Letter Pages");
+    // The old text is cleared; with no part there is nothing to print, and a PDF of no pages
+    // is refused with the reason instead of written.
+    EXPECT_EQ(f.ws.Form.StatusLabel.text, "");
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].title, "PDF Not Saved");
+    EXPECT_TRUE(f.ui.dialogTitles.empty()); // no file was asked for
 }
 
 } // namespace

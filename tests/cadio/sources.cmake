@@ -7,6 +7,7 @@ target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CadTestDrawings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadValidatorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CdlWriterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CutContourTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DxfWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IgesWriterTest.cpp
 )

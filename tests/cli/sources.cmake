@@ -1,6 +1,7 @@
 # Tests of frustik-cli: they run the real executable.
 find_package(nlohmann_json REQUIRED)
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CliFilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CliKindsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CliNumbersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CliProcess.cpp

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -26,9 +27,12 @@ TEST(DataSheetPdf, WritesTheConesTextsIntoAPdf)
     ws.Form.ConeHeight.text = height;
     Calculate(ws);
     const std::string path = (dir / "sheet.pdf").string();
+    std::ofstream(path) << "old";
     ASSERT_TRUE(WriteDataSheetPdf(ws, path));
     const std::string bytes = test::ReadFileBytes(path);
     ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(ws.Form.StatusLabel.text, "Saved sheet.pdf");
+    EXPECT_TRUE(ws.Form.StatusLabel.information);
 
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext missing";
@@ -48,6 +52,25 @@ TEST(DataSheetPdf, UnwritablePathIsReported)
     ScriptedUi ui;
     Workspace ws(ui);
     EXPECT_FALSE(WriteDataSheetPdf(ws, (dir / "no-such-folder" / "sheet.pdf").string()));
+    // A failed write leaves the old file whole: the new one is made aside and put in place.
+    const auto folder = dir / "taken.pdf";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "inside") << "x";
+    EXPECT_FALSE(WriteDataSheetPdf(ws, folder.string()));
+    EXPECT_EQ(test::ReadFileBytes(folder / "inside"), "x");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(DataSheetPdf, PrintToFileIsProposedInTheDataFolderUnderThePartsName)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    ws.State.DataFolder = "/data/";
+    ws.State.CurrentConeFile = "/tmp/x.cone";
+    EXPECT_EQ(DataSheetFilePath(ws), "/data/untitled-datasheet.pdf");
+    ws.State.PartName = "hood";
+    // Not hood.pdf: that is the full-size pattern's default name.
+    EXPECT_EQ(DataSheetFilePath(ws), "/data/hood-datasheet.pdf");
 }
 
 } // namespace

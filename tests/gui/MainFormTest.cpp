@@ -159,6 +159,26 @@ TEST_F(MainFormTest, DimensionFileOnTheSquareTabOnlySaysSo)
     EXPECT_TRUE(ui.dialogTitles.empty());
 }
 
+TEST_F(MainFormTest, ASavedFileIsReportedInTheNormalColourAProblemInRed)
+{
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    PressF2();
+    ui.fileNames = {(dir / "cone.dxf").string()};
+    form->findChild<QAction*>("MenuSaveFlatCAD")->trigger();
+    QApplication::processEvents();
+    const QLabel* status = form->findChild<QLabel*>("StatusLabel");
+    EXPECT_EQ(status->text(), "Saved cone.dxf");
+    EXPECT_FALSE(status->styleSheet().contains("red")) << status->styleSheet().toStdString();
+
+    form->findChild<QTabWidget*>("TabControl2")->setCurrentIndex(1);
+    QApplication::processEvents();
+    form->findChild<QAction*>("MenuDimensionFile")->trigger();
+    EXPECT_EQ(status->text(), "Dimension File only on Cones");
+    EXPECT_TRUE(status->styleSheet().contains("red"));
+}
+
 // The print aids and the "Fit pattern" size are chosen in the settings dialog and kept in the
 // settings file; what the printout saved is told in the ordinary colour, not as a problem.
 TEST_F(MainFormTest, PrintSettingsAndTheSavedMessage)

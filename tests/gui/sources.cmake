@@ -7,6 +7,7 @@ add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/HelpDocumentTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainFormTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtUiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolidViewTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp
 )

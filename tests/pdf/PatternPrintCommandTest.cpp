@@ -31,6 +31,10 @@ struct SolvedCone {
         s.max_x = radius * std::sqrt(0.5);
         s.min_y = radius / 2 * std::sqrt(0.5);
         s.max_y = radius;
+        // The calculation that solved it drew its pattern too; the command prints only a
+        // part that was drawn (the printout itself is developed again from the solution).
+        s.current_layer = 1;
+        ws.CadDraw1.MakeLine(s.min_x, s.min_y, 0, s.max_x, s.max_y, 0);
     }
 };
 
