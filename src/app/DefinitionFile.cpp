@@ -14,6 +14,7 @@
 #include "app/MainUnit.h"
 #include "model/Driver.h"
 #include "model/Input.h"
+#include "model/PipeDriver.h"
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
@@ -125,13 +126,20 @@ void ReadPlateKeys(Workspace& ws, const IniFile& ini)
 }
 // The pipe tab's keys follow the original layout. A file that holds no pipe part leaves them
 // out, so that a cone file stays byte for byte what older copies write and read.
-constexpr std::array<TextKey, 6> kPipeTextKeys{{
+constexpr std::array<TextKey, 13> kPipeTextKeys{{
     {"ElbowDiameter", &FormState::ElbowDiameter},
     {"ElbowRadius", &FormState::ElbowRadius},
     {"ElbowAngle", &FormState::ElbowAngle},
     {"ElbowPieces", &FormState::ElbowPieces},
     {"ElbowTangent", &FormState::ElbowTangent},
     {"ElbowSeam", &FormState::ElbowSeam},
+    {"MainDiameter", &FormState::MainDiameter},
+    {"BranchDiameter", &FormState::BranchDiameter},
+    {"BranchAngle", &FormState::BranchAngle},
+    {"BranchOffset", &FormState::BranchOffset},
+    {"BranchLength", &FormState::BranchLength},
+    {"MainLength", &FormState::MainLength},
+    {"BranchSeam", &FormState::BranchSeam},
 }};
 constexpr std::string_view kPipePartKey = "PipePart";
 
@@ -275,6 +283,7 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
     ReadPlateKeys(ws, ini);
     const int part = ReadIniInteger(ini, kSection, kPipePartKey, 0);
     f.PipePart.index = part >= 0 && part < static_cast<int>(f.PipePart.items.size()) ? part : 0;
+    ShowPipePartInputs(ws);
     for (const auto& t : kPipeTextKeys)
         (f.*(t.field)).text = FixDecimalSeparator(ini.Read(kSection, t.key).value_or(""), sep);
     return tab;
@@ -373,7 +382,8 @@ void SaveDefinitionOnClose(Workspace& ws)
     const FormState& f = ws.Form;
     const bool anyConeDimension =
         !f.ConeTopDiameter.text.empty() || !f.ConeBottomDiameter.text.empty() ||
-        !f.ConeHeight.text.empty() || !f.ElbowDiameter.text.empty();
+        !f.ConeHeight.text.empty() || !f.ElbowDiameter.text.empty() ||
+        !f.MainDiameter.text.empty();
     if (!ws.State.CurrentConeFile.empty() && anyConeDimension)
         SaveDefinition(ws, ws.State.CurrentConeFile);
 }

@@ -17,6 +17,7 @@
 #include "model/Workspace.h"
 #include "model/Plate.h"
 #include "pattern/Developers.h"
+#include "pattern/BranchPipe.h"
 #include "pattern/TrueLengthTable.h"
 #include "pattern/SegmentedElbow.h"
 #include "pdf/PatternPrint.h"
@@ -131,7 +132,10 @@ void MenuDimensionFile(Workspace& ws)
     if (name.empty())
         return;
     if (IsPipeTab(ws)) {
-        WriteElbowDimensionFile(ws, name);
+        if (CurrentPipePart(ws) == PipePartKind::BranchPipe)
+            WriteBranchDimensionFile(ws, name);
+        else
+            WriteElbowDimensionFile(ws, name);
         return;
     }
     const bool cylinder = ws.Solution.IsCylinder != 0;

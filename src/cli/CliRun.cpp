@@ -39,9 +39,11 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           SquareTopYShift SquareTopAngle
   Elbow:  ElbowDiameter ElbowRadius ElbowAngle (deg) ElbowPieces ElbowTangent
           ElbowSeam (Throat, Heel or an angle from the throat)
+  Branch: MainDiameter BranchDiameter BranchAngle (15..90 deg, empty 90) BranchOffset
+          BranchLength (from where the axes cross) MainLength (optional) BranchSeam (deg)
   Other:  NumSegments (1..12) SeamSpinBox (0..360) BendSpinBox BendsEdit (4..10)
           HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square, 2 Pipe)
-          PipePart (0 segmented elbow)
+          PipePart (0 segmented elbow, 1 branch pipe)
   Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
           (0 Inside, 1 Mean, 2 Outside), Material (0 none, 1 mild steel, 2 stainless,
           3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
@@ -70,6 +72,8 @@ const char* const kTypedEdits[] = {
     "SquareTopYShift", "SquareTopAngle", "BendsEdit", "ConeThickness", "SquareThickness",
     "Density",
     "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
+    "MainDiameter", "BranchDiameter", "BranchAngle", "BranchOffset", "BranchLength", "MainLength",
+    "BranchSeam",
 };
 
 // Controls that take a whole number rather than typed text.
@@ -182,7 +186,7 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
     } else if (name == "PipePart") {
         const int last = static_cast<int>(ws.Form.PipePart.items.size()) - 1;
         if (!ParseInt(text, 0, last, v))
-            return "PipePart takes 0 (segmented elbow)";
+            return "PipePart takes 0 (segmented elbow) or 1 (branch pipe)";
         ws.Form.PipePart.index = v;
     } else {
         return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
@@ -334,6 +338,16 @@ void PrintPanel(Workspace& ws, std::ostream& out)
             out << r.caption << " " << r.value.text << " " << (r.unit ? r.unit : unit.c_str())
                 << "\n";
         out << "Ordinates (" << unit << "):\n" << f.OrdinateTable.text << "\n";
+    }
+    if (f.BranchDataDisplay.visible) {
+        for (const auto& [caption, value] :
+             {std::pair<const char*, const Label*>{"Crotch Length:", &f.CrotchLength},
+              {"Heel Length:", &f.HeelLength},
+              {"Hole Length:", &f.HoleLength},
+              {"Hole Width:", &f.HoleWidth}})
+            out << caption << " " << value->text << " " << unit << "\n";
+        out << "Ordinates (" << unit << ", angles deg; hole from its centre mark):\n"
+            << f.OrdinateTable.text << "\n";
     }
     if (f.BendDisplay.visible && !f.BendAngleLabel.text.empty())
         out << "Bend Angle: " << f.BendAngleLabel.text << " deg\n";

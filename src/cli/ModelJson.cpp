@@ -136,10 +136,29 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"StripLength", Num(es.StripLength)},
         {"StripsPerSheet", es.StripsPerSheet},
     };
+    const BranchPipeDefinition& b = ws.Pipe.Branch;
+    const BranchPipeSolution& bs = ws.Pipe.BranchResult;
+    nlohmann::ordered_json branch = {
+        {"MainDiameter", Num(b.MainDiameter)},
+        {"BranchDiameter", Num(b.BranchDiameter)},
+        {"BranchAngle", Num(b.BranchAngle)},
+        {"BranchOffset", Num(b.BranchOffset)},
+        {"BranchLength", Num(b.BranchLength)},
+        {"MainLength", Num(b.MainLength)},
+        {"BranchSeam", Num(b.BranchSeam)},
+    };
+    nlohmann::ordered_json branchSol = {
+        {"CrotchLength", Num(bs.CrotchLength)},
+        {"HeelLength", Num(bs.HeelLength)},
+        {"HoleLength", Num(bs.HoleLength)},
+        {"HoleWidth", Num(bs.HoleWidth)},
+    };
     return {{"ConeDefinition", def},
             {"ConeSolution", sol},
             {"ElbowDefinition", elbow},
             {"ElbowSolution", elbowSol},
+            {"BranchPipeDefinition", branch},
+            {"BranchPipeSolution", branchSol},
             {"thickness", thickness}};
 }
 
@@ -193,6 +212,9 @@ nlohmann::ordered_json LabelsToJson(const Workspace& ws)
         {"EndThroatLength", f.EndThroatLength.text},
         {"EndHeelLength", f.EndHeelLength.text},
         {"OrdinateTable", f.OrdinateTable.text},
+        {"CrotchLength", f.CrotchLength.text},
+        {"HoleLength", f.HoleLength.text},
+        {"HoleWidth", f.HoleWidth.text},
     };
 }
 

@@ -70,11 +70,21 @@ void FormBinding::Show()
                 b->setChecked((*cb)->checked);
             w->setHidden(!(*cb)->visible);
         } else if (auto** l = std::get_if<Label*>(&c.control)) {
-            if (auto* ql = qobject_cast<QLabel*>(w)) {
-                ql->setText(QString::fromStdString((*l)->text));
-                if (*l == &FWs.Form.StatusLabel)
-                    ql->setStyleSheet((*l)->information ? "" : "color: red;");
+            // A result label may appear in the band of each part that shows it (HeelLength
+            // of the elbow and the branch pipe): every widget of its name shows the text.
+            const QString n = QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size()));
+            for (QWidget* r : FRoots) {
+                QList<QLabel*> all = r->findChildren<QLabel*>(n);
+                if (auto* self = qobject_cast<QLabel*>(r); self && r->objectName() == n)
+                    all.append(self);
+                for (QLabel* ql : all) {
+                    const QSignalBlocker blockOther(ql);
+                    ql->setText(QString::fromStdString((*l)->text));
+                    ql->setHidden(!(*l)->visible);
+                }
             }
+            if (auto* ql = qobject_cast<QLabel*>(w); ql && *l == &FWs.Form.StatusLabel)
+                ql->setStyleSheet((*l)->information ? "" : "color: red;");
             w->setHidden(!(*l)->visible);
         } else if (auto** b = std::get_if<Band*>(&c.control)) {
             w->setHidden(!(*b)->visible);

@@ -52,6 +52,8 @@ private:
     QWidget* BuildSquareTab();
     QWidget* BuildPipeTab();                   // PipeTab.cpp
     QWidget* BuildElbowBand(QWidget* parent);  // PipeTab.cpp
+    QWidget* BuildBranchInputs();              // BranchTab.cpp
+    QWidget* BuildBranchBand(QWidget* parent); // BranchTab.cpp
     QWidget* BuildFlatShapeTab();
     QWidget* BuildSheetTab();
     void WireEvents();

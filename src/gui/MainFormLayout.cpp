@@ -246,6 +246,7 @@ QWidget* TMainForm::BuildFlatShapeTab()
     v->addWidget(dims);
     v->addWidget(BuildPlateBand(page));
     v->addWidget(BuildElbowBand(page));
+    v->addWidget(BuildBranchBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);

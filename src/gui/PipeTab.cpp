@@ -76,9 +76,19 @@ QWidget* TMainForm::BuildPipeTab()
     auto* hint = Named(header, "ElbowHint");
     hint->setWordWrap(true);
     hv->addWidget(hint);
+    auto* branchHint = Named(header, "BranchHint");
+    branchHint->setWordWrap(true);
+    hv->addWidget(branchHint);
     v->addWidget(header);
 
-    auto* inner = new QWidget;
+    // The chosen part's inputs: the elbow's here, the branch pipe's below (BranchTab.cpp).
+    auto* parts = new QWidget;
+    auto* pv = new QVBoxLayout(parts);
+    pv->setContentsMargins(0, 0, 0, 0);
+    auto* inner = new QWidget(parts);
+    inner->setObjectName("ElbowInput");
+    pv->addWidget(inner);
+    pv->addWidget(BuildBranchInputs());
     auto* iv = new QVBoxLayout(inner);
     auto* f = new QFormLayout;
     Field(f, inner, "ElbowDiameter", "Pipe Diameter:", nullptr, "Diameter of the pipe");
@@ -116,7 +126,7 @@ QWidget* TMainForm::BuildPipeTab()
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
+    scroll->setWidget(parts);
     v->addWidget(scroll, 1);
     return page;
 }

@@ -23,7 +23,10 @@ FormState::FormState()
                       "Typed density"};
     PrintAidScaleCheckBox.checked = PrintAidMarksCheckBox.checked = true;
     PrintAidMapCheckBox.checked = PrintAidLineStylesCheckBox.checked = true;
-    PipePart.items = {"Segmented Elbow"};
+    PipePart.items = {"Segmented Elbow", "Branch Pipe"};
+    BranchDataDisplay.visible = false;
+    BranchInput.visible = false;
+    BranchHint.visible = false;
     ElbowDataDisplay.visible = false;
 }
 
@@ -70,6 +73,21 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"EndThroatLength", &EndThroatLength},
         {"EndHeelLength", &EndHeelLength},
         {"OrdinateTable", &OrdinateTable},
+        {"MainDiameter", &MainDiameter},
+        {"BranchDiameter", &BranchDiameter},
+        {"BranchAngle", &BranchAngle},
+        {"BranchOffset", &BranchOffset},
+        {"BranchLength", &BranchLength},
+        {"MainLength", &MainLength},
+        {"BranchSeam", &BranchSeam},
+        {"BranchHint", &BranchHint},
+        {"BranchLengthCaption", &BranchLengthCaption},
+        {"BranchDataDisplay", &BranchDataDisplay},
+        {"ElbowInput", &ElbowInput},
+        {"BranchInput", &BranchInput},
+        {"CrotchLength", &CrotchLength},
+        {"HoleLength", &HoleLength},
+        {"HoleWidth", &HoleWidth},
         {"RegularDataDisplay", &RegularDataDisplay},
         {"BendDisplay", &BendDisplay},
         {"SeamDisplay", &SeamDisplay},

@@ -100,7 +100,7 @@ struct FormState {
     CheckBox HalfPatternCheckBox;
     Label SquareHint{"Requires Top Dia. Width, Height"};
 
-    // Pipe tab: PipePart chooses the part (0 segmented elbow)
+    // Pipe tab: PipePart chooses the part (0 segmented elbow, 1 branch pipe)
     ComboBox PipePart;
     Edit ElbowDiameter, ElbowRadius, ElbowAngle, ElbowPieces, ElbowTangent, ElbowSeam;
     Label ElbowHint{"Requires Diameter, Bend Radius, Bend Angle and Pieces"};
@@ -109,6 +109,16 @@ struct FormState {
     Label GoreAngle{"---"}, ThroatLength{"---"}, HeelLength{"---"};
     Label EndThroatLength{"---"}, EndHeelLength{"---"};
     Label OrdinateTable;
+    // Branch pipe (PipePart 1). Its heel length shows in the elbow's HeelLength label, the
+    // one label of that name, and its ordinate tables in OrdinateTable.
+    Edit MainDiameter, BranchDiameter, BranchAngle, BranchOffset, BranchLength, MainLength;
+    Edit BranchSeam;
+    Label BranchHint{"Requires Main and Branch Diameters and Branch Length (Angle empty: 90)"};
+    Label BranchLengthCaption{"Branch Length (from where the axes cross):"};
+    Band BranchDataDisplay;
+    // Which part's inputs the pipe tab shows.
+    Band ElbowInput, BranchInput;
+    Label CrotchLength{"---"}, HoleLength{"---"}, HoleWidth{"---"};
 
     // Flat Shape result bands
     Band RegularDataDisplay, BendDisplay, SeamDisplay;

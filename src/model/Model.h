@@ -78,6 +78,7 @@ enum class PartKind {
     ModifiedCylinder,
     SquareToRound,
     SegmentedElbow,
+    BranchPipe,
 };
 
 // Bit values of the modifier set; 1 is unused.

@@ -13,6 +13,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/SegmentedElbow.h"
+#include "view3d/BranchModel.h"
 #include "view3d/ElbowModel.h"
 #include "view3d/Model3D.h"
 
@@ -80,7 +81,48 @@ int CalculateElbow(Workspace& ws)
     return 0;
 }
 
+int CalculateBranch(Workspace& ws)
+{
+    const BranchPipeDefinition& b = ws.Pipe.Branch;
+    if (!(b.MainDiameter > 0) || !(b.BranchDiameter > 0) || !(b.BranchLength > 0)) {
+        SetStatus(ws, "Not Enough Dimensions");
+        return 1;
+    }
+    const BranchPipeProblem problem = CheckBranchPipe(b);
+    if (problem) {
+        SetStatus(ws, problem.field + ": " + problem.message);
+        return kPipeInputsRefused;
+    }
+    BuildBranchModel(ws);
+    if (!DevelopBranchPipe(ws)) {
+        SetStatus(ws, "This branch pipe cannot be developed");
+        return kPipeInputsRefused;
+    }
+    ShowBranchPanel(ws);
+    return 0;
+}
+
 } // namespace
+
+// Lengths of the branch pipe in inches, its angles in degrees; an empty Branch Angle is a
+// tee, the common case.
+bool ReadBranchInputs(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    BranchPipeDefinition& b = ws.Pipe.Branch;
+    if (!ReadLength(ws, f.MainDiameter, b.MainDiameter) ||
+        !ReadLength(ws, f.BranchDiameter, b.BranchDiameter) ||
+        !ReadLength(ws, f.BranchOffset, b.BranchOffset) ||
+        !ReadLength(ws, f.BranchLength, b.BranchLength) ||
+        !ReadLength(ws, f.MainLength, b.MainLength) || !ReadField(ws, f.BranchSeam, b.BranchSeam))
+        return false;
+    if (f.BranchAngle.text.find_first_not_of(' ') == std::string::npos)
+        b.BranchAngle = 90;
+    else if (!ReadField(ws, f.BranchAngle, b.BranchAngle))
+        return false;
+    b.BranchSeam = NormalizeAngle(b.BranchSeam);
+    return true;
+}
 
 bool IsPipeTab(const Workspace& ws) { return ws.Form.TabControl2.index == kPipeTabIndex; }
 
@@ -113,8 +155,17 @@ bool ReadElbowInputs(Workspace& ws)
     return true;
 }
 
+void ShowPipePartInputs(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const bool branch = CurrentPipePart(ws) == PipePartKind::BranchPipe;
+    f.ElbowInput.visible = f.ElbowHint.visible = !branch;
+    f.BranchInput.visible = f.BranchHint.visible = branch;
+}
+
 int CalculatePipePart(Workspace& ws)
 {
+    ShowPipePartInputs(ws);
     ClearStatus(ws);
     ws.State.PrintMode = 0;
     ws.CadDraw1.CadSettings.current_layer = 1;
@@ -122,13 +173,15 @@ int CalculatePipePart(Workspace& ws)
         return 0;
     ClearResultLabels(ws);
     ClearElbowLabels(ws);
-    if (!ReadInputs(ws) || !ReadElbowInputs(ws))
+    ClearBranchLabels(ws);
+    const bool branch = CurrentPipePart(ws) == PipePartKind::BranchPipe;
+    if (!ReadInputs(ws) || !(branch ? ReadBranchInputs(ws) : ReadElbowInputs(ws)))
         return 3;
     ws.State.CircleDivisions = 40;
     ClearViews(ws);
     ws.Pipe.ElbowResult = ElbowSolution{};
-    // The branch pipe will take its own branch here.
-    return CalculateElbow(ws);
+    ws.Pipe.BranchResult = BranchPipeSolution{};
+    return branch ? CalculateBranch(ws) : CalculateElbow(ws);
 }
 
 void ShowElbowPanel(Workspace& ws)
@@ -159,6 +212,38 @@ void ShowElbowPanel(Workspace& ws)
     f.SheetDataDisplay.visible = true;
 }
 
+void ShowBranchPanel(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const BranchPipeSolution& s = ws.Pipe.BranchResult;
+    HideResultPanels(ws);
+    f.RegularDataDisplay.visible = true;
+    f.DimensionsTitle.text = "Branch Pipe Dimensions";
+    for (Label* l : {&f.LargeRadius, &f.LargeRadiusCaption, &f.SmallRadius, &f.SmallRadiusCaption,
+                     &f.AngleA, &f.AngleACaption, &f.InnerCord, &f.InnerCordCaption, &f.OuterCord,
+                     &f.OuterCordCaption, &f.NumSegmentsCaption, &f.OverlapCaption})
+        l->visible = false;
+    f.NumSegments.visible = false;
+    f.Overlap.visible = false;
+    // Width X and Height Y: the extents of both templates as drawn side by side.
+    f.WidthX.text = Length(ws, ws.Solution.WidthX);
+    f.HeightY.text = Length(ws, ws.Solution.HeightY);
+
+    f.BranchDataDisplay.visible = true;
+    f.CrotchLength.text = Length(ws, s.CrotchLength);
+    f.HeelLength.text = Length(ws, s.HeelLength);
+    f.HoleLength.text = Length(ws, s.HoleLength);
+    f.HoleWidth.text = Length(ws, s.HoleWidth);
+    f.OrdinateTable.text = BranchOrdinateTableText(ws);
+}
+
+void ClearBranchLabels(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    for (Label* l : {&f.CrotchLength, &f.HeelLength, &f.HoleLength, &f.HoleWidth, &f.OrdinateTable})
+        l->text.clear();
+}
+
 void ClearElbowLabels(Workspace& ws)
 {
     FormState& f = ws.Form;
@@ -171,10 +256,14 @@ void ClearPipeFields(Workspace& ws)
 {
     FormState& f = ws.Form;
     for (Edit* e : {&f.ElbowDiameter, &f.ElbowRadius, &f.ElbowAngle, &f.ElbowPieces,
-                    &f.ElbowTangent, &f.ElbowSeam})
+                    &f.ElbowTangent, &f.ElbowSeam, &f.MainDiameter, &f.BranchDiameter,
+                    &f.BranchAngle, &f.BranchOffset, &f.BranchLength, &f.MainLength,
+                    &f.BranchSeam})
         e->text.clear();
     ws.Pipe = PipeParts{};
+    ClearBranchLabels(ws);
     f.ElbowDataDisplay.visible = false;
+    f.BranchDataDisplay.visible = false;
 }
 
 } // namespace frustik

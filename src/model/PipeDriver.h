@@ -15,6 +15,15 @@ int CalculatePipePart(Workspace& ws);
 // Reads the elbow fields into the model; false (after a message box) when one is unreadable.
 bool ReadElbowInputs(Workspace& ws);
 void ShowElbowPanel(Workspace& ws);
+// Reads the branch pipe fields into the model; false (after a message box) when one is
+// unreadable. An empty Branch Angle reads as 90 (a tee).
+bool ReadBranchInputs(Workspace& ws);
+// The branch pipe's results into its band: CrotchLength, HeelLength (the label it shares
+// with the elbow), HoleLength, HoleWidth and both ordinate tables in OrdinateTable.
+void ShowBranchPanel(Workspace& ws);
+void ClearBranchLabels(Workspace& ws);
+// Shows the inputs and hint of the part chosen in PipePart, hides the other's.
+void ShowPipePartInputs(Workspace& ws);
 void ClearElbowLabels(Workspace& ws);
 // Empties the fields of the pipe tab (Clear Data).
 void ClearPipeFields(Workspace& ws);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "pattern/BranchPipe.h"
+
 namespace frustik {
 
 class Workspace;
@@ -37,6 +39,8 @@ struct ElbowSolution {
 struct PipeParts {
     ElbowDefinition Elbow;
     ElbowSolution ElbowResult;
+    BranchPipeDefinition Branch;
+    BranchPipeSolution BranchResult;
 };
 
 bool IsPipeTab(const Workspace& ws);

@@ -158,6 +158,7 @@ void HideResultPanels(Workspace& ws)
     f.SideCutDisplay.visible = false;
     f.BendDisplay.visible = false;
     f.ElbowDataDisplay.visible = false;
+    f.BranchDataDisplay.visible = false;
 }
 
 void ShowResultPanels(Workspace& ws)

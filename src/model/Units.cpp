@@ -24,6 +24,7 @@ const char* PartKindName(PartKind kind)
     case PartKind::ModifiedCylinder: return "ModifiedCylinder";
     case PartKind::SquareToRound: return "SquareToRound";
     case PartKind::SegmentedElbow: return "SegmentedElbow";
+    case PartKind::BranchPipe: return "BranchPipe";
     }
     return "RegularCone";
 }
@@ -144,7 +145,8 @@ ConeModifierSet ConeModifiersDisplay(const Workspace& ws)
 PartKind GetPartKind(const Workspace& ws)
 {
     if (IsPipeTab(ws))
-        return PartKind::SegmentedElbow;
+        return CurrentPipePart(ws) == PipePartKind::BranchPipe ? PartKind::BranchPipe
+                                                               : PartKind::SegmentedElbow;
     if (IsSquareTab(ws))
         return PartKind::SquareToRound;
     const bool modified = IsModified(ws);

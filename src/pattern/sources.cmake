@@ -1,6 +1,9 @@
 # Sources of src/pattern.
 target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BlankArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BranchPipe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BranchPipeDevelop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BranchPipeDraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cylinder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DevelopGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DimensionFile.cpp

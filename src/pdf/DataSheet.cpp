@@ -69,7 +69,11 @@ void PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
 
 std::string DataSheetTitle(const Workspace& ws)
 {
-    const char* kind = IsPipeTab(ws) ? "Elbow-" : IsSquareTab(ws) ? "Square-" : "Cone-";
+    const bool branch = IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe;
+    const char* kind = branch           ? "Branch-"
+                       : IsPipeTab(ws)  ? "Elbow-"
+                       : IsSquareTab(ws) ? "Square-"
+                                         : "Cone-";
     return kind + ws.State.CurrentConeFile;
 }
 
@@ -95,6 +99,29 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
 
     page.Text(1, 1, "Date: " + date);
     page.RuleUnder(1);
+    if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
+        page.Text(2, 1, "Branch Pipe Dimensions:");
+        page.Text(1, 2, "Main Diameter: " + f.MainDiameter.text);
+        page.Text(2, 2, "Branch Diameter: " + f.BranchDiameter.text);
+        page.Text(3, 2, "Branch Angle: " + (f.BranchAngle.text.empty() ? std::string("90") : f.BranchAngle.text));
+        page.Text(1, 3, "Branch Offset: " + (f.BranchOffset.text.empty() ? std::string("0") : f.BranchOffset.text));
+        page.Text(2, 3, "Branch Length: " + f.BranchLength.text);
+        page.Text(3, 3, "Units: " + UnitName(ws));
+        page.Text(1, 4, "(Branch Length from where the axes cross)");
+        page.Text(1, 5, "File Name: " + file);
+        page.Text(1, 6, "Crotch Length: " + f.CrotchLength.text);
+        page.Text(2, 6, "Heel Length: " + f.HeelLength.text);
+        page.Text(3, 6, "Branch Seam: " + (f.BranchSeam.text.empty() ? std::string("0") : f.BranchSeam.text));
+        page.Text(1, 7, "Hole Length: " + f.HoleLength.text);
+        page.Text(2, 7, "Hole Width: " + f.HoleWidth.text);
+        page.Text(3, 7, "Main Length: " + (f.MainLength.text.empty() ? std::string("-") : f.MainLength.text));
+        page.Text(1, 8, "Width X: " + f.WidthX.text);
+        page.Text(2, 8, "Height Y: " + f.HeightY.text);
+        const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
+        PrintPicture(ws.CadDraw1, printer, 9 * page.lh, 1 / (2 * s));
+        printer.EndDoc();
+        return;
+    }
     if (IsPipeTab(ws)) {
         page.Text(2, 1, "Segmented Elbow Dimensions:");
         page.Text(1, 2, "Pipe Diameter: " + f.ElbowDiameter.text);

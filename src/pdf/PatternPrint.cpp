@@ -15,6 +15,7 @@
 #include "model/Workspace.h"
 #include "model/Plate.h"
 #include "pattern/Developers.h"
+#include "pattern/BranchPipe.h"
 #include "pattern/PatternDraw.h"
 #include "pattern/SegmentedElbow.h"
 #include "pattern/PatternMarks.h"
@@ -488,7 +489,9 @@ int PreparePatternPrint(Workspace& ws, PageTileTable& table)
     {
         // The print is of the blank the calculation developed: the mean surface of plate.
         const MeanSurface mean(ws, false);
-        if (IsPipeTab(ws)) {
+        if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
+            DevelopBranchPipe(ws); // both templates, at the print's finer outline
+        } else if (IsPipeTab(ws)) {
             DevelopSegmentedElbow(ws); // full gore and end piece, at the print's finer outline
         } else if (IsSquareTab(ws)) {
             DevelopSquareToRound(ws);

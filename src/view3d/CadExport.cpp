@@ -2,6 +2,7 @@
 // The CAD save commands: choose the file, convert to the user's unit, write, recalculate.
 #include "view3d/CadExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -16,6 +17,8 @@
 #include "pattern/Developers.h"
 #include "pattern/PatternMarks.h"
 #include "pattern/SegmentedElbow.h"
+#include "pattern/BranchPipe.h"
+#include "view3d/BranchModel.h"
 #include "view3d/ElbowModel.h"
 #include "view3d/Model3D.h"
 
@@ -200,6 +203,22 @@ void Build3DWireModel(Workspace& ws, TCadDraw& draw)
 {
     WireModel wire(ws, draw);
     const ConeDefinition& c = ws.Cone;
+    if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
+        // Both pipes' ends, the intersection curve, a generator line at every ordinate of
+        // the branch and as many along the main, and both axes.
+        const BranchPipeGeometry g = ComputeBranchPipe(ws.Pipe.Branch, kBranchOrdinates, 1);
+        if (!g.ok)
+            return;
+        const int n = ws.State.CircleDivisions;
+        const int points = (n < 12 || n > 3600 ? 40 : n) / kBranchOrdinates * kBranchOrdinates;
+        const BranchPipeModel3D m = BuildBranchPipeModel(g, std::max(points, kBranchOrdinates));
+        const int step = std::max(points, kBranchOrdinates) / kBranchOrdinates;
+        for (const ColouredLine3D& l : BranchPipeWireLines(m, step)) {
+            wire.SetColor(l.color);
+            wire.Line(l.a, l.b);
+        }
+        return;
+    }
     if (IsPipeTab(ws)) {
         // Each piece with both its cuts and the generator lines between them, then the
         // centreline through the pieces' axes.
@@ -302,6 +321,20 @@ bool Save3DCad(Workspace& ws, const std::string& path)
 // The elbow's patterns and strip are drawn again with their finer outline for the file.
 bool SaveElbowCad(Workspace& ws, int view, const std::string& path)
 {
+    if (CurrentPipePart(ws) == PipePartKind::BranchPipe) {
+        // Both templates lie in the flat-pattern view; a branch pipe has no sheet layout.
+        if (view == 2) {
+            ws.ui.ShowMessageBox("CAD File Not Saved", "A branch pipe has no sheet layout",
+                                 mtWarningOk);
+            return false;
+        }
+        ws.State.CircleDivisions = 360;
+        const bool developed = DevelopBranchPipe(ws);
+        ws.State.CircleDivisions = 40;
+        const bool ok = developed && SavePlainFlatCad(ws, 1, path);
+        RestoreDrawings(ws, false);
+        return ok;
+    }
     ws.State.CircleDivisions = 360;
     const bool developed = view == 2 ? LayOutElbowStrip(ws) : DevelopSegmentedElbow(ws);
     ws.State.CircleDivisions = 40;

@@ -9,6 +9,7 @@
 
 #include "model/Units.h"
 #include "model/Workspace.h"
+#include "view3d/BranchModel.h"
 #include "view3d/ElbowModel.h"
 
 namespace frustik {
@@ -404,6 +405,10 @@ void BuildSquareModel(Workspace& ws, int /*flag*/)
 
 void SetView(Workspace& ws, int viewKind)
 {
+    if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
+        SetBranchView(ws, viewKind);
+        return;
+    }
     if (IsPipeTab(ws)) {
         SetElbowView(ws, viewKind);
         return;

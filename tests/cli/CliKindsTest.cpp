@@ -169,8 +169,49 @@ TEST(CliKinds, EveryOutputOfAnElbowIsWrittenAndItsPartFileReloads)
     EXPECT_EQ(a["labels"], b["labels"]);
     EXPECT_EQ(a["model"]["ElbowSolution"], b["model"]["ElbowSolution"]);
 
-    const CliRun unknown = Cli(dir, {"--set", "PipePart=1", "--json"});
-    EXPECT_EQ(unknown.status, 2); // no branch pipe yet
+    const CliRun unknown = Cli(dir, {"--set", "PipePart=2", "--json"});
+    EXPECT_EQ(unknown.status, 2); // only the elbow and the branch pipe
+}
+
+TEST(CliKinds, EveryOutputOfABranchPipeIsWrittenAndItsPartFileReloads)
+{
+    TempDir dir;
+    auto args = Typed({{"TabControl2", "2"}, {"PipePart", "1"}, {"MainDiameter", "254"},
+                       {"BranchDiameter", "152.4"}, {"BranchAngle", "45"}, {"BranchLength", "508"},
+                       {"MainLength", "900"}, {"BranchSeam", "180"}});
+    args.insert(args.end(), {"--setting", "Units=2"});
+    const std::vector<std::pair<const char*, const char*>> outputs = {
+        {"--flat", "flat.dxf"}, {"--wire", "wire.igs"}, {"--pdf", "flat.pdf"},
+        {"--dim", "dims.txt"},  {"--save", "branch.cone"},
+    };
+    for (const auto& [opt, name] : outputs) {
+        args.push_back(opt);
+        args.push_back((dir / name).string());
+    }
+    args.push_back("--json");
+    const CliRun run = Cli(dir, args);
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const auto& [opt, name] : outputs)
+        EXPECT_GT(std::filesystem::file_size(dir / name), 0u) << opt;
+    const auto a = nlohmann::json::parse(run.out);
+    EXPECT_EQ(a["kind"], "BranchPipe");
+    // The hole of a centred lateral is the branch diameter / sin 45 long: 215.5261 mm.
+    EXPECT_EQ(a["labels"]["HoleLength"], "215.5261");
+    EXPECT_EQ(a["fields"]["BranchSeam"], "180");
+    EXPECT_NEAR(a["model"]["BranchPipeSolution"]["HoleLength"].get<double>(), 6 / std::sqrt(0.5), 1e-5);
+
+    const CliRun again = Cli(dir, {(dir / "branch.cone").string(), "--json"});
+    ASSERT_EQ(again.status, 0) << again.out;
+    const auto b = nlohmann::json::parse(again.out);
+    EXPECT_EQ(a["labels"], b["labels"]);
+    EXPECT_EQ(a["model"]["BranchPipeSolution"], b["model"]["BranchPipeSolution"]);
+
+    // A branch outside the main: exit 1, and the message names the field.
+    const CliRun refused = Cli(dir, Typed({{"TabControl2", "2"}, {"PipePart", "1"}, {"MainDiameter", "10"},
+                                           {"BranchDiameter", "6"}, {"BranchLength", "12"},
+                                           {"BranchOffset", "3"}}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("BranchOffset"), std::string::npos) << refused.out;
 }
 
 TEST(CliKinds, SettingsChangeOnlyThisRunUnlessSaved)

@@ -30,6 +30,12 @@ const std::vector<std::string> kSheetBase = {"ConeTopDiameter=5", "ConeBottomDia
                                              "ConeHeight=8", "SheetWidth=48", "SheetHeight=96"};
 const std::vector<std::string> kSquareBase = {"TabControl2=1", "SquareWidth=10", "SquareLength=12",
                                               "SquareHeight=8", "SquareTopDiameter=5"};
+// An offset lateral with its main pipe's pattern: every input of the branch pipe in use.
+const std::vector<std::string> kBranchBase = {"TabControl2=2",    "PipePart=1",
+                                              "MainDiameter=10",  "BranchDiameter=6",
+                                              "BranchAngle=60",   "BranchOffset=1",
+                                              "BranchLength=15",  "MainLength=30",
+                                              "BranchSeam=30"};
 
 struct Field {
     const char* name;
@@ -53,6 +59,10 @@ const std::vector<Field>& Fields()
         {"SquareTopDiameter", kSquareBase}, {"SquareTopXShift", kSquareBase},
         {"SquareTopYShift", kSquareBase},  {"SquareTopAngle", kSquareBase},
         {"BendsEdit", kSquareBase},
+        {"MainDiameter", kBranchBase},     {"BranchDiameter", kBranchBase},
+        {"BranchAngle", kBranchBase},      {"BranchOffset", kBranchBase},
+        {"BranchLength", kBranchBase},     {"MainLength", kBranchBase},
+        {"BranchSeam", kBranchBase},
     };
     return fields;
 }
@@ -205,7 +215,7 @@ TEST(HostileCli, HostileValuesReachEveryOutput)
 {
     const char* fields[] = {"ConeTopDiameter", "ConeTopXShift", "BottomAngle", "Overlap",
                             "SheetWidth", "XClearenceEdit", "SquareTopDiameter",
-                            "SquareTopYShift"};
+                            "SquareTopYShift", "BranchOffset", "BranchSeam"};
     const char* cad[] = {"dxf", "cdl", "igs"};
     std::vector<Case> cases;
     size_t n = 0;

@@ -286,3 +286,40 @@ TEST_F(MainFormTest, HelpWithoutTheDocumentSaysWhereItLooked)
 
 } // namespace
 } // namespace frustik
+
+namespace frustik {
+namespace {
+
+// The pipe tab's chooser swaps the elbow's inputs for the branch pipe's; the heel length of
+// the branch shows in the branch's own band through the label it shares with the elbow.
+TEST_F(MainFormTest, BranchPipeOnThePipeTabShowsItsOwnInputsAndBand)
+{
+    auto* tabs = form->findChild<QTabWidget*>("TabControl2");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* chooser = form->findChild<QComboBox*>("PipePart");
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->count(), 2);
+    chooser->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->findChild<QWidget*>("BranchInput")->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget*>("ElbowInput")->isVisible());
+
+    Type("MainDiameter", "10");
+    Type("BranchDiameter", "6");
+    Type("BranchLength", "12");
+    PressF2();
+    EXPECT_TRUE(LabelText("StatusLabel").isEmpty()) << LabelText("StatusLabel").toStdString();
+    auto* band = form->findChild<QWidget*>("BranchDataDisplay");
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->isHidden());
+    EXPECT_TRUE(form->findChild<QWidget*>("ElbowDataDisplay")->isHidden());
+    EXPECT_EQ(band->findChild<QLabel*>("CrotchLength")->text(), "7");
+    EXPECT_EQ(band->findChild<QLabel*>("HeelLength")->text(), "8");
+    EXPECT_EQ(band->findChild<QLabel*>("HoleWidth")->text(), "6.435");
+    EXPECT_GT(ws.CadDraw1.Count(), 0);
+}
+
+} // namespace
+} // namespace frustik

@@ -1,5 +1,6 @@
 # Tests of src/model.
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BranchDriverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DriverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ElbowDriverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EvaluatorTest.cpp

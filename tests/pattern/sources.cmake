@@ -1,5 +1,6 @@
 # Tests of src/pattern.
 target_sources(frustik_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BranchPipeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CylinderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModifiedConeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModifiedCylinderTest.cpp
