@@ -93,6 +93,16 @@ ModifiedCylinderEdges ObliqueCylinderEdges(const ConeDefinition& c, int n)
 
 } // namespace
 
+std::vector<float> GeneratorTrueLengths(const TPathArray& topRim, const TPathArray& bottomRim)
+{
+    std::vector<float> lengths;
+    const size_t n = std::min(topRim.size(), bottomRim.size());
+    lengths.reserve(n);
+    for (size_t k = 0; k < n; ++k)
+        lengths.push_back(Distance3D(bottomRim[k], topRim[k]));
+    return lengths;
+}
+
 ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n)
 {
     ModifiedCylinderEdges r;
@@ -169,6 +179,11 @@ void DevelopModifiedCylinder(Workspace& ws)
         DrawPatternLine(ws, kColorWhite, 1, e.bottom[i - 1].x, e.bottom[i - 1].y, e.bottom[i].x,
                         e.bottom[i].y);
     }
+    {
+        const std::vector<float> lengths = GeneratorTrueLengths(e.topRim, e.bottomRim);
+        for (size_t k = 0; k < lengths.size(); k += GeneratorLabelStep(n))
+            LabelTrueLength(ws, e.top[k].x, e.top[k].y, e.bottom[k].x, e.bottom[k].y, lengths[k]);
+    }
     const float l = -P / 2, r = P / 2;
     DrawPatternLine(ws, kColorWhite, 1, l, e.ytop, r, e.ytop);
     DrawPatternLine(ws, kColorWhite, 1, l, e.ybot, r, e.ybot);
@@ -215,6 +230,7 @@ void DevelopModifiedCylinder(Workspace& ws)
         for (int i = 0; i <= n; ++i)
             row(i, static_cast<float>(e.bottom[i].x) + P / 2,
                 static_cast<float>(e.bottom[i].y) + base);
+        out.GeneratorLengths(GeneratorTrueLengths(e.topRim, e.bottomRim));
         WriteDimensionFile(ws, out.Lines());
     }
 

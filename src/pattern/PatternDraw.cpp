@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/Workspace.h"
+#include "pattern/DimensionFile.h"
 
 namespace frustik {
 
@@ -138,6 +139,21 @@ void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y
         DrawPatternLine(ws, kColorAqua, 1, x - s, y - s, x, y + s);
         DrawPatternLine(ws, kColorAqua, 1, x + s / 2, y, x - s / 2, y);
     }
+}
+
+void LabelTrueLength(Workspace& ws, double x1, double y1, double x2, double y2, float inches)
+{
+    const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(inches))
+        return;
+    TSettings& st = ws.CadDraw1.CadSettings;
+    const int32_t layer = st.current_layer;
+    const TAlphaColor colour = st.CurrentColor;
+    st.current_layer = kLayerArrows;
+    st.CurrentColor = kColorAqua;
+    ws.CadDraw1.MakeText(x, y, DimensionListing(ws).Length(inches));
+    st.current_layer = layer;
+    st.CurrentColor = colour;
 }
 
 void DrawExtentsBox(Workspace& ws)
