@@ -42,7 +42,10 @@ SettingsSnapshot TakeSettings(const Workspace& ws)
     const FormState& f = ws.Form;
     return {f.UnitsComboBox.index,     f.PDFCombo.index,          f.LineThin.checked,
             f.LineMedium.checked,      f.LineThick.checked,       f.LoadLastFileCheckBox.checked,
-            f.BendLinesCheckBox.checked, f.SeamLineCheckBox.checked, f.SideCutsCheckBox.checked};
+            f.BendLinesCheckBox.checked, f.SeamLineCheckBox.checked, f.SideCutsCheckBox.checked,
+            f.PrintAidScaleCheckBox.checked, f.PrintAidMarksCheckBox.checked,
+            f.PrintAidMapCheckBox.checked, f.PrintAidLineStylesCheckBox.checked,
+            f.ChordTolerance.text};
 }
 
 void RestoreSettings(Workspace& ws, const SettingsSnapshot& s)
@@ -57,6 +60,11 @@ void RestoreSettings(Workspace& ws, const SettingsSnapshot& s)
     f.BendLinesCheckBox.checked = s.showBends;
     f.SeamLineCheckBox.checked = s.showSeam;
     f.SideCutsCheckBox.checked = s.showSideCut;
+    f.PrintAidScaleCheckBox.checked = s.aidScale;
+    f.PrintAidMarksCheckBox.checked = s.aidMarks;
+    f.PrintAidMapCheckBox.checked = s.aidMap;
+    f.PrintAidLineStylesCheckBox.checked = s.aidLineStyles;
+    f.ChordTolerance.text = s.chordTolerance;
 }
 
 std::string SettingsFilePath(const Workspace& ws)

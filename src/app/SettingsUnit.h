@@ -19,6 +19,8 @@ struct SettingsSnapshot {
     int pdfSize = 0;
     bool lineThin = false, lineMedium = true, lineThick = false;
     bool loadLastFile = false, showBends = false, showSeam = false, showSideCut = false;
+    bool aidScale = true, aidMarks = true, aidMap = true, aidLineStyles = true;
+    std::string chordTolerance;
 };
 SettingsSnapshot TakeSettings(const Workspace& ws);
 // Cancel: every setting as it was; nothing is relabelled, saved or recalculated.

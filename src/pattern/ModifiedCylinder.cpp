@@ -52,14 +52,9 @@ ModifiedCylinderEdges ObliqueCylinderEdges(const ConeDefinition& c, int n)
     const double len = std::hypot(H, sx);
     if (!(len > 0) || !std::isfinite(len))
         return r;
-    ConeRimInputs in;
-    in.n = n;
-    in.H = c.Height;
-    in.d = c.TopDiameter;
-    in.D = c.BottomDiameter;
-    in.sx = c.TopShift;
-    in.topAngle = c.TopAngle;
-    in.bottomAngle = c.BottomAngle;
+    ConeRimInputs in = ConeRimInputsOf(c, n, true);
+    // The right section below is unrolled as a circle of the bottom diameter: round rims.
+    in.topEllipseWidth = in.bottomEllipseWidth = 0;
     const RimPair rims = ModifiedCylinderModelRims(in);
     r.topRim = rims.top;
     r.bottomRim = rims.bottom;

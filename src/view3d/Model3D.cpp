@@ -85,23 +85,29 @@ void StoreModel(Workspace& ws, RimPair rims, float H, float d, float D)
 
 ConeRimInputs ConeInputs(const Workspace& ws)
 {
-    ConeRimInputs in;
-    in.n = SaneDivisions(ws.State.CircleDivisions);
-    in.H = ws.Cone.Height;
-    in.d = ws.Cone.TopDiameter;
-    in.D = ws.Cone.BottomDiameter;
-    in.sx = ws.Cone.TopShift;
-    in.topAngle = ws.Cone.TopAngle;
-    in.bottomAngle = ws.Cone.BottomAngle;
-    in.topEllipseWidth = ws.Cone.TopEllipseWidth;
-    in.bottomEllipseWidth = ws.Cone.BottomEllipseWidth;
-    in.isCylinder = ws.Solution.IsCylinder != 0;
-    return in;
+    return ConeRimInputsOf(ws.Cone, SaneDivisions(ws.State.CircleDivisions),
+                           ws.Solution.IsCylinder != 0);
 }
 
 } // namespace
 
 // --- geometry ---
+
+ConeRimInputs ConeRimInputsOf(const ConeDefinition& c, int n, bool isCylinder)
+{
+    ConeRimInputs in;
+    in.n = n;
+    in.H = c.Height;
+    in.d = c.TopDiameter;
+    in.D = c.BottomDiameter;
+    in.sx = c.TopShift;
+    in.topAngle = c.TopAngle;
+    in.bottomAngle = c.BottomAngle;
+    in.topEllipseWidth = c.TopEllipseWidth;
+    in.bottomEllipseWidth = c.BottomEllipseWidth;
+    in.isCylinder = isCylinder;
+    return in;
+}
 
 TPathArray RimCircle(int n, float radius, float x0, float z0)
 {

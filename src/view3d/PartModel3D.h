@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Form.h"
+#include "model/Model.h"
 
 namespace frustik {
 
@@ -125,6 +126,8 @@ struct ConeRimInputs {
     float topEllipseWidth = 0, bottomEllipseWidth = 0;
     bool isCylinder = false;
 };
+// The rim inputs of a cone or cylinder definition, its rims divided into n points.
+ConeRimInputs ConeRimInputsOf(const ConeDefinition& c, int n, bool isCylinder);
 RimPair ConeModelRims(const ConeRimInputs& in);
 RimPair ModifiedCylinderModelRims(const ConeRimInputs& in);
 struct SquareRimInputs {

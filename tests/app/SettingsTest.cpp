@@ -238,11 +238,15 @@ TEST(Settings, CancelPutsEverySettingBackAndWindowPlacementIsKept)
     s.LineMedium.checked = false;
     s.LoadLastFileCheckBox.checked = s.BendLinesCheckBox.checked = true;
     s.SeamLineCheckBox.checked = s.SideCutsCheckBox.checked = true;
+    SetPdfPrintAids(f.ws, 0);
+    s.ChordTolerance.text = "0.5";
     RestoreSettings(f.ws, before);
     EXPECT_EQ(s.UnitsComboBox.index, 0);
     EXPECT_EQ(s.PDFCombo.index, 0);
     EXPECT_EQ(PdfLineThickness(f.ws), 1);
     EXPECT_FALSE(LoadLastFile(f.ws) || ShowBends(f.ws) || ShowSeam(f.ws) || ShowSideCut(f.ws));
+    EXPECT_EQ(PdfPrintAids(f.ws), kAllPrintAids);
+    EXPECT_EQ(s.ChordTolerance.text, "");
 
     f.ws.State.Window = {30, 40, 1000, 700, 380};
     ASSERT_TRUE(WriteSettings(f.ws));
