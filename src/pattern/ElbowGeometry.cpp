@@ -69,6 +69,27 @@ double ElbowHalfHeight(const ElbowInputs& in, double phiDegrees)
     return std::max(0.0, in.radius - in.diameter / 2 * std::cos(phiDegrees * kRadPerDeg)) * t;
 }
 
+double ElbowChordError(const ElbowInputs& in, int divisions)
+{
+    // The full gore's height across both cuts is 2 (R - r cos phi) tan theta, a cosine of
+    // amplitude 2 r tan theta; laid off from one cut as the table gives it, the other cut's
+    // curve carries all of it. A chord over a step of 2 pi / n strays from such a cosine by at
+    // most amplitude (1 - cos(pi / n)), at the step's middle.
+    const double amplitude = in.diameter * std::tan(ElbowGoreAngle(in) * 3.14159265358979323846 / 180);
+    const int n = std::max(divisions, kElbowMinDivisions);
+    return std::fabs(amplitude) * (1 - std::cos(3.14159265358979323846 / n));
+}
+
+int ElbowDivisionsForTolerance(const ElbowInputs& in, double tolerance)
+{
+    if (!(tolerance > 0))
+        return kElbowMinDivisions;
+    for (int n = kElbowMinDivisions; n < kElbowMaxDivisions; n += 4)
+        if (ElbowChordError(in, n) <= tolerance)
+            return n;
+    return kElbowMaxDivisions;
+}
+
 ElbowDevelopment DevelopElbowOrdinates(const ElbowInputs& in, int divisions)
 {
     ElbowDevelopment d;

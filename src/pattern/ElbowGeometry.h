@@ -64,6 +64,14 @@ struct ElbowDevelopment {
     std::vector<ElbowOrdinate> ordinates; // divisions + 1, from seam to seam
 };
 
+// The ordinate count for a chord tolerance (same unit as the inputs): the smallest multiple
+// of 4 from 12 to 360 whose straight chords between the full gore's ordinates stay within it
+// of the true cut curve; 12, the shop's usual count, when the tolerance is 0 or negative.
+inline constexpr int kElbowMaxDivisions = 360;
+int ElbowDivisionsForTolerance(const ElbowInputs& in, double tolerance);
+// Largest height of the full gore's cut curve over a chord between neighbouring ordinates.
+double ElbowChordError(const ElbowInputs& in, int divisions);
+
 // The ordinate table at `divisions` equal steps round the circumference (at least 12).
 ElbowDevelopment DevelopElbowOrdinates(const ElbowInputs& in, int divisions);
 

@@ -11,6 +11,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/DimensionFile.h"
+#include "pattern/PatternAccuracy.h"
 #include "pattern/PatternDraw.h"
 
 namespace frustik {
@@ -116,6 +117,11 @@ ElbowInputs ElbowInputsOf(const Workspace& ws)
     return in;
 }
 
+int ElbowOrdinateCount(const Workspace& ws, const ElbowInputs& in)
+{
+    return ElbowDivisionsForTolerance(in, ChordToleranceInches(ws));
+}
+
 int ElbowOutlinePoints(const Workspace& ws)
 {
     return ws.State.PrintMode || ws.State.CircleDivisions > kScreenOutlinePoints
@@ -128,7 +134,7 @@ bool DevelopSegmentedElbow(Workspace& ws)
     TCadDraw& cad = ws.CadDraw1;
     cad.Clear();
     const ElbowInputs in = ElbowInputsOf(ws);
-    const ElbowDevelopment d = DevelopElbowOrdinates(in, kElbowOrdinates);
+    const ElbowDevelopment d = DevelopElbowOrdinates(in, ElbowOrdinateCount(ws, in));
     const ElbowDevelopment fine = DevelopElbowOrdinates(in, ElbowOutlinePoints(ws));
     if (!d.ok || !fine.ok)
         return false;
@@ -224,7 +230,7 @@ std::vector<std::string> ElbowDimensionLines(const Workspace& ws)
     DimensionListing out(ws);
     out.Header();
     const ElbowInputs in = ElbowInputsOf(ws);
-    const ElbowDevelopment d = DevelopElbowOrdinates(in, kElbowOrdinates);
+    const ElbowDevelopment d = DevelopElbowOrdinates(in, ElbowOrdinateCount(ws, in));
     if (!d.ok)
         return out.Lines();
     out.Line(fmt::format("Segmented elbow: {} pieces, gore angle {} deg", in.pieces,
@@ -256,7 +262,8 @@ bool WriteElbowDimensionFile(Workspace& ws, const std::string& path)
 
 std::string ElbowOrdinateTableText(const Workspace& ws)
 {
-    const ElbowDevelopment d = DevelopElbowOrdinates(ElbowInputsOf(ws), kElbowOrdinates);
+    const ElbowInputs in = ElbowInputsOf(ws);
+    const ElbowDevelopment d = DevelopElbowOrdinates(in, ElbowOrdinateCount(ws, in));
     if (!d.ok)
         return {};
     const DimensionListing f(ws);

@@ -11,9 +11,9 @@ namespace frustik {
 
 class Workspace;
 
-// Ordinate lines round the circumference. The shop's usual twelve; the outline between
-// them is drawn finer.
-inline constexpr int kElbowOrdinates = 12;
+// Ordinate lines round the circumference: the shop's usual twelve, or more for the Chord
+// Tolerance setting. The outline between them is drawn finer.
+int ElbowOrdinateCount(const Workspace& ws, const ElbowInputs& in);
 
 ElbowInputs ElbowInputsOf(const Workspace& ws);
 // Points along each developed cut: finer for the printout and the CAD files.

@@ -248,5 +248,48 @@ TEST(SegmentedElbow, StripsCountOnTheSheetInTheBetterOrientation)
     EXPECT_EQ(StripsOnSheet(10, 10, 5, 5, 0, 0), 0);
 }
 
+// With a chord tolerance the ordinates are the fewest (a multiple of 4, 12 at least) whose
+// straight chords stay within it of the true cut, measured on a fine development.
+TEST(SegmentedElbow, ChordToleranceChoosesTheFewestOrdinatesThatMeetIt)
+{
+    auto measured = [](const ElbowInputs& in, int n) {
+        const ElbowDevelopment coarse = DevelopElbowOrdinates(in, n);
+        const ElbowDevelopment fine = DevelopElbowOrdinates(in, 3600);
+        double worst = 0;
+        size_t k = 0;
+        for (const ElbowOrdinate& p : fine.ordinates) {
+            while (k + 2 < coarse.ordinates.size() && coarse.ordinates[k + 1].x < p.x)
+                ++k;
+            const ElbowOrdinate& a = coarse.ordinates[k];
+            const ElbowOrdinate& b = coarse.ordinates[k + 1];
+            const double t = (p.x - a.x) / (b.x - a.x);
+            worst = std::max(worst, std::fabs(a.gore + t * (b.gore - a.gore) - p.gore));
+        }
+        return worst;
+    };
+    const struct { const char* name; double tolerance; int expected; } rows[] = {
+        {"no tolerance", 0, 12},
+        {"loose", 1, 12},
+        {"tight", 0.01, 0},
+        {"tighter than the finest count meets", 1e-9, kElbowMaxDivisions},
+    };
+    const ElbowInputs in = Inputs(kCases[3]); // 90 in 7
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int n = ElbowDivisionsForTolerance(in, r.tolerance);
+        if (r.expected)
+            EXPECT_EQ(n, r.expected);
+        EXPECT_EQ(n % 4, 0);
+        if (r.tolerance > 0 && n < kElbowMaxDivisions) {
+            EXPECT_LE(measured(in, n), r.tolerance * (1 + 1e-6));
+            // The reported error is the real one: some step's middle lies near the throat or
+            // the heel, where the cosine bends most.
+            EXPECT_GE(measured(in, n), 0.95 * ElbowChordError(in, n));
+            if (n > kElbowMinDivisions)
+                EXPECT_GT(ElbowChordError(in, n - 4), r.tolerance);
+        }
+    }
+}
+
 } // namespace
 } // namespace frustik
