@@ -1,7 +1,9 @@
 # Tests of what the Debian package installs besides the programs, and of the package itself.
 find_program(FRUSTIK_PYTHON python3 REQUIRED)
 
-if(DEFINED FRUSTIK_COMPLETION)
+# The manual page and the completion describe frustik-cli as the package ships it: built
+# beside the desktop program, which gives it --datasheet.
+if(DEFINED FRUSTIK_COMPLETION AND TARGET frustik)
   add_test(NAME packaging_completion
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/completion_test.sh ${FRUSTIK_COMPLETION}
                    $<TARGET_FILE:frustik-cli>)
