@@ -11,7 +11,7 @@ PACKAGES=(
   libfmt-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libcairo2-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
   python3-ezdxf python3-pypdf qpdf poppler-utils librecad
   libocct-data-exchange-dev libocct-foundation-dev
   clang-14 libclang-rt-14-dev valgrind

@@ -23,6 +23,30 @@ std::string ReadFileBytes(const std::filesystem::path& path)
     return s.str();
 }
 
+std::vector<double> ListedGeneratorLengths(const std::string& listing)
+{
+    std::vector<double> lengths;
+    std::istringstream in(listing);
+    std::string line;
+    bool inBlock = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "True length of each generator - bottom rim to top rim") {
+            inBlock = true;
+            continue;
+        }
+        if (!inBlock)
+            continue;
+        const std::string prefix = "(" + std::to_string(lengths.size()) + ") L=";
+        EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+        if (line.rfind(prefix, 0) != 0)
+            break;
+        lengths.push_back(std::stod(line.substr(prefix.size())));
+    }
+    return lengths;
+}
+
 ::testing::AssertionResult MatchesGolden(const std::string& name, const std::string& actual)
 {
     const auto path = DataPath(name);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace frustik::test {
 
@@ -31,5 +32,9 @@ private:
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The numbers of a dimension listing's block of generator true lengths, in listed order;
+// empty when the listing has no such block. A line out of sequence fails the test.
+std::vector<double> ListedGeneratorLengths(const std::string& listing);
 
 } // namespace frustik::test

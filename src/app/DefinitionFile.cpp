@@ -319,6 +319,16 @@ bool SaveIniFile(Workspace& ws, const std::string& path, const IniFile& ini)
     return false;
 }
 
+void RememberFile(Workspace& ws, const std::string& path)
+{
+    ws.State.LastFile = path;
+    auto& recent = ws.State.RecentFiles;
+    recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
+    recent.insert(recent.begin(), path);
+    if (recent.size() > static_cast<std::size_t>(kRecentFileCount))
+        recent.resize(kRecentFileCount);
+}
+
 bool SaveDefinition(Workspace& ws, const std::string& pathIn)
 {
     ClearStatus(ws);
@@ -331,6 +341,7 @@ bool SaveDefinition(Workspace& ws, const std::string& pathIn)
         return false;
     SetDefinitionTitle(ws, path);
     ws.State.CurrentConeFile = path;
+    RememberFile(ws, path);
     ReportSaved(ws, path);
     return true;
 }
@@ -362,19 +373,52 @@ bool LoadDefinition(Workspace& ws, const std::string& path)
     ws.State.Updating = 0;
     SetDefinitionTitle(ws, path);
     ws.State.CurrentConeFile = path;
+    RememberFile(ws, path);
     Calculate(ws);
     ws.ui.FormChanged();
     return true;
 }
 
-void SaveDefinitionCommand(Workspace& ws)
+void SaveDefinitionAsCommand(Workspace& ws)
 {
     if (!ReadInputs(ws))
         return;
-    const auto name = ws.ui.AskSaveFileName("Save Cone File", "Cone", "cone", false,
+    // The dialog asks before an existing file is replaced.
+    const auto name = ws.ui.AskSaveFileName("Save Cone File", "Cone", "cone", true,
                                             DefaultOutputPath(ws, "cone"));
     if (!name.empty())
         SaveDefinition(ws, name);
+}
+
+void SaveDefinitionCommand(Workspace& ws)
+{
+    // A part that came from a file, or was saved once, goes back into that file; any other
+    // part is named first.
+    std::error_code ec;
+    const std::string& current = ws.State.CurrentConeFile;
+    if (current.empty() || current != ws.State.LastFile ||
+        !std::filesystem::is_regular_file(current, ec)) {
+        SaveDefinitionAsCommand(ws);
+        return;
+    }
+    if (ReadInputs(ws))
+        SaveDefinition(ws, current);
+}
+
+void LoadRecentFile(Workspace& ws, std::size_t index)
+{
+    ClearStatus(ws);
+    auto& recent = ws.State.RecentFiles;
+    if (index >= recent.size())
+        return;
+    const std::string path = recent[index];
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        recent.erase(recent.begin() + static_cast<std::ptrdiff_t>(index));
+        ws.ui.ShowMessageBox("Can't Load File", path + " no longer exists.", mtWarningOk);
+        return;
+    }
+    LoadDefinition(ws, path);
 }
 
 void LoadDefinitionCommand(Workspace& ws)
@@ -400,7 +444,7 @@ void LoadLastDefinition(Workspace& ws, const std::string& coneFile)
 {
     ws.State.Updating = 1;
     const std::string path = HasFolderPart(coneFile) ? coneFile : ws.State.DataFolder + coneFile;
-    SetStatus(ws, "file=" + path);
+    SetInfoStatus(ws, "file=" + path);
     std::error_code ec;
     if (!coneFile.empty() && std::filesystem::is_regular_file(path, ec))
         LoadDefinition(ws, path);

@@ -2,6 +2,7 @@
 // The part definition file (".cone"): saving, loading and the rules around them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace frustik {
@@ -37,8 +38,16 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini);
 // and returns the input tab the file names; the caller switches to it.
 int ReadDefinitionKeys(Workspace& ws, const IniFile& ini);
 
+// A part file saved or opened becomes the last file and heads the recent-files list.
+void RememberFile(Workspace& ws, const std::string& path);
+
 // "Save Definition" and "Load Definition" with their file dialogs.
+// Save puts a part that came from a file back into it and asks for a name otherwise;
+// Save As always asks. Both dialogs confirm replacing an existing file.
 void SaveDefinitionCommand(Workspace& ws);
+void SaveDefinitionAsCommand(Workspace& ws);
+// Opens entry `index` of the recent-files list; a file that is gone leaves the list.
+void LoadRecentFile(Workspace& ws, std::size_t index);
 void LoadDefinitionCommand(Workspace& ws);
 
 // Closing the program: saves to CurrentConeFile when a cone dimension holds text.

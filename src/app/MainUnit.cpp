@@ -50,6 +50,9 @@ void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileTo
 
     FormState& f = ws.Form;
     f.TabControl1.index = 0; // "Solid"
+    // The camera stands back far enough to show a part of a few feet before one is made.
+    ws.Model3D.Camera = Camera3D{};
+    ws.Model3D.Camera.z = -kStartCameraDistance;
     ClearData(ws);
     AssignFieldTags(ws);
     f.FocusedControl = "ConeTopDiameter";
@@ -73,11 +76,15 @@ void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileTo
 
 void CloseMainWindow(Workspace& ws)
 {
-    WriteSettings(ws);
+    // The part is saved first so that the settings name the file it went into.
+    if (ws.State.CurrentConeFile.empty())
+        ws.State.CurrentConeFile = ws.State.DataFolder + "untitled.cone";
     SaveDefinitionOnClose(ws);
+    WriteSettings(ws);
 }
 
 void MenuSaveDefinition(Workspace& ws) { SaveDefinitionCommand(ws); }
+void MenuSaveDefinitionAs(Workspace& ws) { SaveDefinitionAsCommand(ws); }
 void MenuLoadDefinition(Workspace& ws) { LoadDefinitionCommand(ws); }
 void MenuSave3DCad(Workspace& ws) { MenuSave3DCADClick(ws); }
 
@@ -128,7 +135,7 @@ void MenuDimensionFile(Workspace& ws)
         return;
     }
     const auto name =
-        ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false, DefaultOutputPath(ws, ""));
+        ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", true, DefaultOutputPath(ws, ""));
     if (name.empty())
         return;
     if (IsPipeTab(ws)) {
@@ -214,8 +221,12 @@ void OnInputTabChange(Workspace& ws)
 
 void OnSeamSpinChange(Workspace& ws)
 {
-    if (!ws.State.Updating)
-        CalculateCone(ws);
+    if (ws.State.Updating)
+        return;
+    CalculateCone(ws);
+    // The model was rebuilt without its grids; the camera stays where the user turned it.
+    if (!ws.Model3D.TopRim.empty())
+        SizeGridPlanes(ws);
 }
 
 void OnBendSpinChange(Workspace& ws)

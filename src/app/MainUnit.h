@@ -20,7 +20,8 @@ void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileTo
 void CloseMainWindow(Workspace& ws);
 
 // File menu
-void MenuSaveDefinition(Workspace& ws);   // Ctrl+S
+void MenuSaveDefinition(Workspace& ws);   // Ctrl+S: back into the part's own file
+void MenuSaveDefinitionAs(Workspace& ws); // Ctrl+Shift+S: always asks for the name
 void MenuLoadDefinition(Workspace& ws);   // Ctrl+O
 void MenuSave3DCad(Workspace& ws);
 void MenuSaveFlatPatternPdf(Workspace& ws);

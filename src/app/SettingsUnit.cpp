@@ -37,6 +37,36 @@ int ValidIndex(int index, const ComboBox& combo)
 
 } // namespace
 
+SettingsSnapshot TakeSettings(const Workspace& ws)
+{
+    const FormState& f = ws.Form;
+    return {f.UnitsComboBox.index,     f.PDFCombo.index,          f.LineThin.checked,
+            f.LineMedium.checked,      f.LineThick.checked,       f.LoadLastFileCheckBox.checked,
+            f.BendLinesCheckBox.checked, f.SeamLineCheckBox.checked, f.SideCutsCheckBox.checked,
+            f.PrintAidScaleCheckBox.checked, f.PrintAidMarksCheckBox.checked,
+            f.PrintAidMapCheckBox.checked, f.PrintAidLineStylesCheckBox.checked,
+            f.ChordTolerance.text};
+}
+
+void RestoreSettings(Workspace& ws, const SettingsSnapshot& s)
+{
+    FormState& f = ws.Form;
+    f.UnitsComboBox.index = s.units;
+    f.PDFCombo.index = s.pdfSize;
+    f.LineThin.checked = s.lineThin;
+    f.LineMedium.checked = s.lineMedium;
+    f.LineThick.checked = s.lineThick;
+    f.LoadLastFileCheckBox.checked = s.loadLastFile;
+    f.BendLinesCheckBox.checked = s.showBends;
+    f.SeamLineCheckBox.checked = s.showSeam;
+    f.SideCutsCheckBox.checked = s.showSideCut;
+    f.PrintAidScaleCheckBox.checked = s.aidScale;
+    f.PrintAidMarksCheckBox.checked = s.aidMarks;
+    f.PrintAidMapCheckBox.checked = s.aidMap;
+    f.PrintAidLineStylesCheckBox.checked = s.aidLineStyles;
+    f.ChordTolerance.text = s.chordTolerance;
+}
+
 std::string SettingsFilePath(const Workspace& ws)
 {
     return ws.State.DataFolder + "Frustik.ini";
@@ -63,6 +93,16 @@ void ReadSettings(Workspace& ws, bool startupLoad)
         f.SideCutsCheckBox.checked = ReadIniBool(ini, kSection, "ShowSideCut", false);
         f.ChordTolerance.text = ini.Read(kSection, "ChordTolerance").value_or("");
         ws.State.DxfStyle = ReadIniInteger(ini, kSection, "DxfStyle", 0) == 1 ? 1 : 0;
+        WindowPlacement& w = ws.State.Window;
+        w.left = ReadIniInteger(ini, kSection, "WindowLeft", 0);
+        w.top = ReadIniInteger(ini, kSection, "WindowTop", 0);
+        w.width = ReadIniInteger(ini, kSection, "WindowWidth", 0);
+        w.height = ReadIniInteger(ini, kSection, "WindowHeight", 0);
+        w.splitter = ReadIniInteger(ini, kSection, "Splitter", 0);
+        for (int i = 0; i < kRecentFileCount; ++i)
+            if (auto r = ini.Read(kSection, "Recent" + std::to_string(i + 1)); r && !r->empty())
+                ws.State.RecentFiles.push_back(*r);
+        ws.State.LastFile = coneFile;
         ShowSettingsBands(ws);
         if (startupLoad && LoadLastFile(ws))
             LoadLastDefinition(ws, coneFile);
@@ -76,6 +116,8 @@ bool WriteSettings(Workspace& ws)
     FormState& f = ws.Form;
     if (ws.State.CurrentConeFile.empty())
         ws.State.CurrentConeFile = ws.State.DataFolder + "untitled.cone";
+    // The file loaded at the next start is the last one really saved or opened; a name
+    // nothing was written under would make that start load nothing.
     f.PDFCombo.index = PdfSizeIndex(ws);
     ShowSettingsBands(ws);
 
@@ -85,7 +127,8 @@ bool WriteSettings(Workspace& ws)
         return false;
     ini.Write(kSection, "Units", std::to_string(f.UnitsComboBox.index < 0 ? 0 : f.UnitsComboBox.index));
     ini.Write(kSection, "PDFSize", std::to_string(PdfSizeIndex(ws)));
-    ini.Write(kSection, "ConeFile", ws.State.CurrentConeFile);
+    if (!ws.State.LastFile.empty())
+        ini.Write(kSection, "ConeFile", ws.State.LastFile);
     ini.Write(kSection, "LoadLastFile", LoadLastFile(ws) ? "1" : "0");
     ini.Write(kSection, "ShowBends", ShowBends(ws) ? "1" : "0");
     ini.Write(kSection, "ShowSeam", ShowSeam(ws) ? "1" : "0");
@@ -96,6 +139,21 @@ bool WriteSettings(Workspace& ws)
     if (!f.ChordTolerance.text.empty() || ini.Read(kSection, "ChordTolerance").has_value())
         ini.Write(kSection, "ChordTolerance", f.ChordTolerance.text);
     ini.Write(kSection, "DxfStyle", ws.State.DxfStyle == 1 ? "1" : "0");
+    const WindowPlacement& w = ws.State.Window;
+    if (w.width > 0 && w.height > 0) {
+        ini.Write(kSection, "WindowLeft", std::to_string(w.left));
+        ini.Write(kSection, "WindowTop", std::to_string(w.top));
+        ini.Write(kSection, "WindowWidth", std::to_string(w.width));
+        ini.Write(kSection, "WindowHeight", std::to_string(w.height));
+        ini.Write(kSection, "Splitter", std::to_string(w.splitter));
+    }
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const std::string key = "Recent" + std::to_string(i + 1);
+        if (i < static_cast<int>(ws.State.RecentFiles.size()))
+            ini.Write(kSection, key, ws.State.RecentFiles[i]);
+        else if (ini.Read(kSection, key))
+            ini.Write(kSection, key, ""); // a file that left the list
+    }
     return SaveIniFile(ws, path, ini);
 }
 

@@ -411,7 +411,7 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
         {"--wire", "3D wire model CAD file", MenuSave3DCad, {}},
         {"--pdf", "full-size 1:1 pattern PDF", MenuSaveFlatPatternPdf, {}},
         {"--dim", "dimension file (coordinate listing)", MenuDimensionFile, {}},
-        {"--save", "definition file (.cone)", MenuSaveDefinition, {}},
+        {"--save", "definition file (.cone)", MenuSaveDefinitionAs, {}},
     };
     app.add_option("FILE", file, "definition file (.cone) to load first");
     app.add_option("--set", sets, "type TEXT into CONTROL, as a user would (repeatable, in order)")

@@ -102,12 +102,20 @@ void FormBinding::Show()
                 tw->setCurrentIndex((*t)->index);
         }
     }
-    // Every length input shows the unit label of the current unit system.
+    // Every length input shows the unit label of the current unit system, and every result
+    // value its unit after the number.
     const QString unit = QString::fromStdString(FWs.Form.UnitLabel.text);
     for (QWidget* r : FRoots)
-        for (auto* l : r->findChildren<QLabel*>())
+        for (auto* l : r->findChildren<QLabel*>()) {
             if (l->property("unitLabel").toBool())
                 l->setText(unit);
+            const QString valueUnit = l->property("valueUnit").toString();
+            if (valueUnit.isEmpty())
+                continue;
+            const QString text = l->text().trimmed();
+            if (!text.isEmpty() && text != "---")
+                l->setText(text + ' ' + (valueUnit == "deg" ? QString("deg") : unit));
+        }
 }
 
 void FormBinding::Wire(std::function<void(Edit&)> onEditFinished,

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 
 #include "FormBinding.h"
 
 class QTabWidget;
 class QLabel;
+class QMenu;
+class QSplitter;
 
 namespace frustik {
 
@@ -17,6 +20,7 @@ class CadView;
 class Viewport3D;
 class TSettingsForm;
 class TAboutBox;
+class PartSketch;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -35,9 +39,18 @@ public:
     CadView* CadDraw2View() const { return FCadView2; }
     TSettingsForm* SettingsForm() const { return FSettingsForm; }
     Viewport3D* Viewport3DView() const { return FViewport3D; }
+    PartSketch* ConeSketch() const { return FConeSketch; }
+    PartSketch* SquareSketch() const { return FSquareSketch; }
+
+    // Places the window on a screen whose free area is `available`: the remembered place
+    // when it fits there, else the usual size shrunk to fit, centred.
+    void FitToScreen(const QRect& available);
+    // Rebuilds the File menu's recent-files list from the workspace.
+    void UpdateRecentMenu();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -60,6 +73,7 @@ private:
     void ShowSettingsDialog();
     void ShowAbout();
     void PrintDataSheetDialog();
+    void ShowStatusAndSheetCount();
 
     Workspace& FWs;
     FormBinding FBinding;
@@ -68,7 +82,12 @@ private:
     Viewport3D* FViewport3D = nullptr;
     TSettingsForm* FSettingsForm = nullptr;
     TAboutBox* FAboutBox = nullptr;
+    PartSketch* FConeSketch = nullptr;
+    PartSketch* FSquareSketch = nullptr;
+    QSplitter* FSplitter = nullptr;
+    QMenu* FRecentMenu = nullptr;
     bool FClosed = false;
+    bool FShownOnce = false;
 };
 
 template <typename F>

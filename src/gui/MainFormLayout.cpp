@@ -2,6 +2,7 @@
 // The main window's widgets: input tabs, result bands, drawings, status line and menu.
 #include "MainForm.h"
 #include "Viewport3D.h"
+#include "app/DefinitionFile.h"
 #include "app/MainUnit.h"
 #include "model/Workspace.h"
 
@@ -15,6 +16,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QEvent>
+#include <QGridLayout>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -23,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "CadView.h"
+#include "PartSketch.h"
 #include "PlateWidgets.h"
 
 namespace frustik {
@@ -96,6 +101,47 @@ QFrame* BandFrame(QWidget* parent, const char* name)
     return b;
 }
 
+// Narrowest width at which a field still shows a number like "12500.25" whole.
+int ReadableEditWidth(const QLineEdit* e)
+{
+    return e->fontMetrics().horizontalAdvance("12500.25") + 16;
+}
+
+// The result bands above a drawing. When the window is narrower than the bands they scroll
+// sideways instead of squeezing their fields; their height follows the bands shown.
+class BandScroller : public QScrollArea {
+public:
+    BandScroller(QWidget* bands, QWidget* parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setWidget(bands);
+        bands->installEventFilter(this);
+    }
+    QSize sizeHint() const override
+    {
+        const int bar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->sizeHint().height() : 0;
+        return {widget()->minimumSizeHint().width(), widget()->sizeHint().height() + bar};
+    }
+    QSize minimumSizeHint() const override { return {50, sizeHint().height()}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        updateGeometry(); // the scroll bar may have come or gone
+    }
+};
+
 } // namespace
 
 QWidget* TMainForm::BuildConeTab()
@@ -111,6 +157,8 @@ QWidget* TMainForm::BuildConeTab()
 
     auto* inner = new QWidget;
     auto* iv = new QVBoxLayout(inner);
+    FConeSketch = new PartSketch(PartSketch::Kind::Cone, inner);
+    iv->addWidget(FConeSketch);
     auto* dims = new QFormLayout;
     AddField(dims, inner, "ConeTopDiameter", "Top Diameter:", Unit::Length);
     AddField(dims, inner, "ConeBottomDiameter", "Bottom Diameter:", Unit::Length);
@@ -151,6 +199,8 @@ QWidget* TMainForm::BuildSquareTab()
 
     auto* inner = new QWidget;
     auto* iv = new QVBoxLayout(inner);
+    FSquareSketch = new PartSketch(PartSketch::Kind::SquareToRound, inner);
+    iv->addWidget(FSquareSketch);
     auto* f = new QFormLayout;
     AddField(f, inner, "SquareWidth", "Bottom Width:", Unit::Length);
     AddField(f, inner, "SquareLength", "Bottom Length:", Unit::Length);
@@ -212,41 +262,53 @@ QWidget* TMainForm::BuildFlatShapeTab()
     titleRow->addWidget(zoom);
     dv->addLayout(titleRow);
     auto* grid = new QGridLayout;
-    const struct { const char* caption; const char* value; } values[] = {
-        {"LargeRadiusCaption", "LargeRadius"}, {"SmallRadiusCaption", "SmallRadius"},
-        {"AngleACaption", "AngleA"},           {"WidthXCaption", "WidthX"},
-        {"HeightYCaption", "HeightY"},         {"InnerCordCaption", "InnerCord"},
-        {"OuterCordCaption", "OuterCord"},
+    grid->setHorizontalSpacing(12);
+    const struct { const char* caption; const char* value; const char* unit; } values[] = {
+        {"LargeRadiusCaption", "LargeRadius", "length"}, {"SmallRadiusCaption", "SmallRadius", "length"},
+        {"AngleACaption", "AngleA", "deg"},              {"WidthXCaption", "WidthX", "length"},
+        {"HeightYCaption", "HeightY", "length"},         {"InnerCordCaption", "InnerCord", "length"},
+        {"OuterCordCaption", "OuterCord", "length"},
     };
-    int col = 0;
+    // Two rows of captions and values keep every value readable in a narrow window.
+    constexpr int kPerRow = 5;
+    int col = 0, row = 0;
     for (const auto& r : values) {
-        grid->addWidget(NamedLabel(dims, r.caption), 0, col);
+        grid->addWidget(NamedLabel(dims, r.caption), row, col);
         auto* val = NamedLabel(dims, r.value);
         val->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        val->setMinimumWidth(60);
-        grid->addWidget(val, 1, col);
-        ++col;
+        val->setProperty("valueUnit", r.unit);
+        val->setMinimumWidth(val->fontMetrics().horizontalAdvance("00000.0000 mm") + 4);
+        grid->addWidget(val, row + 1, col);
+        if (++col == kPerRow) {
+            col = 0;
+            row += 2;
+        }
     }
-    grid->addWidget(NamedLabel(dims, "NumSegmentsCaption"), 0, col);
+    grid->addWidget(NamedLabel(dims, "NumSegmentsCaption"), row, col);
     auto* seg = new QSpinBox(dims);
     seg->setObjectName("NumSegments");
-    grid->addWidget(seg, 1, col++);
-    grid->addWidget(NamedLabel(dims, "OverlapCaption"), 0, col);
+    grid->addWidget(seg, row + 1, col++);
+    grid->addWidget(NamedLabel(dims, "OverlapCaption"), row, col);
     auto* overlapRow = new QHBoxLayout;
     auto* overlap = new QLineEdit(dims);
     overlap->setObjectName("Overlap");
-    overlap->setMaximumWidth(70);
+    overlap->setMinimumWidth(ReadableEditWidth(overlap));
+    overlap->setMaximumWidth(90);
     overlapRow->addWidget(overlap);
     auto* ou = new QLabel(dims);
+    ou->setObjectName("OverlapUnit");
     ou->setProperty("unitLabel", true);
     overlapRow->addWidget(ou);
-    grid->addLayout(overlapRow, 1, col++);
-    grid->setColumnStretch(col, 1);
+    grid->addLayout(overlapRow, row + 1, col++);
+    grid->setColumnStretch(kPerRow, 1);
     dv->addLayout(grid);
-    v->addWidget(dims);
-    v->addWidget(BuildPlateBand(page));
-    v->addWidget(BuildElbowBand(page));
-    v->addWidget(BuildBranchBand(page));
+    auto* bands = new QWidget;
+    auto* bv = new QVBoxLayout(bands);
+    bv->setContentsMargins(0, 0, 0, 0);
+    bv->addWidget(dims);
+    bv->addWidget(BuildPlateBand(page));
+    bv->addWidget(BuildElbowBand(page));
+    bv->addWidget(BuildBranchBand(page));
 
     auto* bendsBand = BandFrame(page, "BendDisplay");
     auto* bh = new QHBoxLayout(bendsBand);
@@ -255,10 +317,11 @@ QWidget* TMainForm::BuildFlatShapeTab()
     bendSpin->setObjectName("BendSpinBox");
     bh->addWidget(bendSpin);
     bh->addWidget(new QLabel("Bend Angle:", bendsBand));
-    bh->addWidget(NamedLabel(bendsBand, "BendAngleLabel"));
-    bh->addWidget(new QLabel("deg", bendsBand));
+    auto* bendAngle = NamedLabel(bendsBand, "BendAngleLabel");
+    bendAngle->setProperty("valueUnit", "deg");
+    bh->addWidget(bendAngle);
     bh->addStretch();
-    v->addWidget(bendsBand);
+    bv->addWidget(bendsBand);
 
     auto* seamBand = BandFrame(page, "SeamDisplay");
     auto* sh = new QHBoxLayout(seamBand);
@@ -267,9 +330,12 @@ QWidget* TMainForm::BuildFlatShapeTab()
     seamSpin->setObjectName("SeamSpinBox");
     sh->addWidget(seamSpin);
     sh->addWidget(new QLabel("Bounding Box:", seamBand));
-    sh->addWidget(NamedLabel(seamBand, "BoundingBoxLabel"));
+    auto* box = NamedLabel(seamBand, "BoundingBoxLabel");
+    box->setProperty("valueUnit", "length");
+    sh->addWidget(box);
     sh->addStretch();
-    v->addWidget(seamBand);
+    bv->addWidget(seamBand);
+    v->addWidget(new BandScroller(bands, page));
 
     FCadView1 = new CadView(FWs.CadDraw1, page);
     FCadView1->setObjectName("CadDraw1");
@@ -284,12 +350,17 @@ QWidget* TMainForm::BuildSheetTab()
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(2, 2, 2, 2);
 
-    auto* sheet = BandFrame(page, "SheetDataDisplay");
-    auto* sh = new QHBoxLayout(sheet);
+    auto* bands = new QWidget;
+    auto* bv = new QVBoxLayout(bands);
+    bv->setContentsMargins(0, 0, 0, 0);
+    auto* sheet = BandFrame(bands, "SheetDataDisplay");
+    auto* sg = new QGridLayout(sheet);
     auto smallEdit = [&](QWidget* parent, const char* name) {
         auto* e = new QLineEdit(parent);
         e->setObjectName(name);
-        e->setMaximumWidth(70);
+        // Wide enough for "2500.5" whatever the window's width: the band scrolls instead.
+        e->setMinimumWidth(ReadableEditWidth(e));
+        e->setMaximumWidth(90);
         return e;
     };
     auto unitLabel = [&](QWidget* parent) {
@@ -297,44 +368,43 @@ QWidget* TMainForm::BuildSheetTab()
         u->setProperty("unitLabel", true);
         return u;
     };
-    sh->addWidget(new QLabel("Sheet Size:", sheet));
-    sh->addWidget(new QLabel("Width:", sheet));
-    sh->addWidget(smallEdit(sheet, "SheetWidth"));
-    sh->addWidget(new QLabel("Height:", sheet));
-    sh->addWidget(smallEdit(sheet, "SheetHeight"));
-    sh->addWidget(unitLabel(sheet));
-    sh->addWidget(new QLabel("Clearance Between:", sheet));
-    sh->addWidget(new QLabel("X:", sheet));
-    sh->addWidget(smallEdit(sheet, "XClearenceEdit"));
-    sh->addWidget(new QLabel("Y:", sheet));
-    sh->addWidget(smallEdit(sheet, "YClearenceEdit"));
-    sh->addWidget(unitLabel(sheet));
+    auto addRow = [](QGridLayout* g, int row, std::initializer_list<QWidget*> widgets) {
+        int col = 0;
+        for (QWidget* w : widgets)
+            g->addWidget(w, row, col++);
+    };
+    addRow(sg, 0, {new QLabel("Sheet Size:", sheet), new QLabel("Width:", sheet),
+                   smallEdit(sheet, "SheetWidth"), new QLabel("Height:", sheet),
+                   smallEdit(sheet, "SheetHeight"), unitLabel(sheet)});
+    addRow(sg, 1, {new QLabel("Clearance Between:", sheet), new QLabel("X:", sheet),
+                   smallEdit(sheet, "XClearenceEdit"), new QLabel("Y:", sheet),
+                   smallEdit(sheet, "YClearenceEdit"), unitLabel(sheet)});
     auto* save = new QPushButton("Save CAD", sheet);
     save->setObjectName("SheetSaveCadButton");
     connect(save, &QPushButton::clicked, this, [this] { Run([](Workspace& w) { OnSheetSaveCad(w); }); });
-    sh->addWidget(save);
+    sg->addWidget(save, 0, 6);
     auto* zoom = new QPushButton("Zoom All", sheet);
     zoom->setObjectName("SheetZoomAllButton");
     connect(zoom, &QPushButton::clicked, this, [this] { Run([](Workspace& w) { OnZoomAllSheet(w); }); });
-    sh->addWidget(zoom);
-    sh->addWidget(NamedLabel(sheet, "SheetLabel"));
-    sh->addStretch();
-    v->addWidget(sheet);
+    sg->addWidget(zoom, 1, 6);
+    // One line per sheet orientation, the one that holds more pieces in bold.
+    auto* count = NamedLabel(sheet, "SheetLabel");
+    count->setTextFormat(Qt::RichText);
+    sg->addWidget(count, 0, 7, 2, 1);
+    sg->setColumnStretch(8, 1);
+    bv->addWidget(sheet);
 
-    auto* cuts = BandFrame(page, "SideCutDisplay");
-    auto* ch = new QHBoxLayout(cuts);
-    ch->addWidget(new QLabel("Top Cut Width:", cuts));
-    ch->addWidget(smallEdit(cuts, "TopCutWidthEdit"));
-    ch->addWidget(new QLabel("Bottom Cut Width:", cuts));
-    ch->addWidget(smallEdit(cuts, "BottomCutWidthEdit"));
-    ch->addWidget(new QLabel("OR", cuts));
-    ch->addWidget(new QLabel("Top Arc Length:", cuts));
-    ch->addWidget(smallEdit(cuts, "TopArcLengthEdit"));
-    ch->addWidget(new QLabel("Bottom Arc Length:", cuts));
-    ch->addWidget(smallEdit(cuts, "BottomArcLengthEdit"));
-    ch->addWidget(unitLabel(cuts));
-    ch->addStretch();
-    v->addWidget(cuts);
+    auto* cuts = BandFrame(bands, "SideCutDisplay");
+    auto* cg = new QGridLayout(cuts);
+    addRow(cg, 0, {new QLabel("Top Cut Width:", cuts), smallEdit(cuts, "TopCutWidthEdit"),
+                   new QLabel("Bottom Cut Width:", cuts), smallEdit(cuts, "BottomCutWidthEdit"),
+                   unitLabel(cuts)});
+    addRow(cg, 1, {new QLabel("OR  Top Arc Length:", cuts), smallEdit(cuts, "TopArcLengthEdit"),
+                   new QLabel("Bottom Arc Length:", cuts), smallEdit(cuts, "BottomArcLengthEdit"),
+                   unitLabel(cuts)});
+    cg->setColumnStretch(5, 1);
+    bv->addWidget(cuts);
+    v->addWidget(new BandScroller(bands, page));
 
     FCadView2 = new CadView(FWs.CadDraw2, page);
     FCadView2->setObjectName("CadDraw2");
@@ -346,10 +416,18 @@ void TMainForm::BuildLayout()
 {
     auto* left = new QTabWidget;
     left->setObjectName("TabControl2");
-    left->addTab(BuildConeTab(), "Cone");
-    left->addTab(BuildSquareTab(), "Square");
-    left->addTab(BuildPipeTab(), "Pipe");
+    left->addTab(BuildConeTab(), "C&one");
+    left->addTab(BuildSquareTab(), "S&quare");
+    left->addTab(BuildPipeTab(), "&Pipe");
     left->setMinimumWidth(340);
+    // Switching the input tab puts the cursor into its first field, ready for typing.
+    connect(left, &QTabWidget::currentChanged, this, [this](int index) {
+        const char* first = index == 0 ? "ConeTopDiameter" : index == 1 ? "SquareWidth" : nullptr;
+        if (auto* e = first ? findChild<QLineEdit*>(first) : nullptr) {
+            e->setFocus();
+            e->selectAll();
+        }
+    });
     connect(left, &QTabWidget::tabBarClicked, this, [this](int index) {
         // Clicking the "Cone" tab recalculates as the Calculate command does.
         if (index == 0)
@@ -361,20 +439,21 @@ void TMainForm::BuildLayout()
     FViewport3D = new Viewport3D(FWs);
     auto* solid = FViewport3D;
     solid->setObjectName("ConeTab");
-    // Mnemonics let the keyboard reach each view (Alt+S, Alt+L, Alt+H).
+    // Mnemonics let the keyboard reach each view (Alt+S, Alt+L, Alt+E); Alt+H stays Help's.
     right->addTab(solid, "&Solid");
     right->addTab(BuildFlatShapeTab(), "F&lat Shape");
-    right->addTab(BuildSheetTab(), "S&heet");
+    right->addTab(BuildSheetTab(), "Sh&eet");
 
-    auto* split = new QSplitter;
-    split->addWidget(left);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    setCentralWidget(split);
+    FSplitter = new QSplitter;
+    FSplitter->setObjectName("MainSplitter");
+    FSplitter->addWidget(left);
+    FSplitter->addWidget(right);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setChildrenCollapsible(false);
+    setCentralWidget(FSplitter);
 
     auto* status = new QLabel;
     status->setObjectName("StatusLabel");
-    status->setStyleSheet("color: red;");
     statusBar()->addWidget(status, 1);
 }
 
@@ -390,21 +469,27 @@ void TMainForm::BuildMenu()
         connect(a, &QAction::triggered, this, fn);
         return a;
     };
-    add(file, "MenuSaveDefinition", "Save Definition",
+    add(file, "MenuSaveDefinition", "&Save Definition",
         [this] { Run([](Workspace& w) { MenuSaveDefinition(w); }); }, QKeySequence("Ctrl+S"));
-    add(file, "MenuLoadDefinition", "Load Definition",
+    add(file, "MenuSaveDefinitionAs", "Save Definition &As...",
+        [this] { Run([](Workspace& w) { MenuSaveDefinitionAs(w); }); },
+        QKeySequence("Ctrl+Shift+S"));
+    add(file, "MenuLoadDefinition", "&Load Definition",
         [this] { Run([](Workspace& w) { MenuLoadDefinition(w); }); }, QKeySequence("Ctrl+O"));
+    FRecentMenu = file->addMenu("&Recent Files");
+    FRecentMenu->setObjectName("MenuRecentFiles");
+    connect(FRecentMenu, &QMenu::aboutToShow, this, [this] { UpdateRecentMenu(); });
     file->addSeparator();
-    add(file, "MenuSave3DCAD", "Save 3D CAD", [this] { Run([](Workspace& w) { MenuSave3DCad(w); }); });
-    add(file, "MenuPrintToPDF", "Save Flat Pattern PDF",
+    add(file, "MenuSave3DCAD", "Save 3D &CAD", [this] { Run([](Workspace& w) { MenuSave3DCad(w); }); });
+    add(file, "MenuPrintToPDF", "Save Flat Pattern &PDF",
         [this] { Run([](Workspace& w) { MenuSaveFlatPatternPdf(w); }); });
-    add(file, "MenuSaveFlatCAD", "Save Flat Pattern CAD",
+    add(file, "MenuSaveFlatCAD", "Save &Flat Pattern CAD",
         [this] { Run([](Workspace& w) { MenuSaveFlatPatternCad(w); }); });
-    add(file, "MenuPrintCover", "Print Data Sheet", [this] { PrintDataSheetDialog(); });
-    add(file, "MenuDimensionFile", "Dimension File",
+    add(file, "MenuPrintCover", "Print &Data Sheet", [this] { PrintDataSheetDialog(); });
+    add(file, "MenuDimensionFile", "Di&mension File",
         [this] { Run([](Workspace& w) { MenuDimensionFile(w); }); });
     file->addSeparator();
-    add(file, "MenuSettings", "Settings", [this] { ShowSettingsDialog(); });
+    add(file, "MenuSettings", "Se&ttings", [this] { ShowSettingsDialog(); });
     file->addSeparator();
     add(file, "MenuExit", "E&xit", [this] { close(); });
 

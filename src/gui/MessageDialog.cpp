@@ -2,6 +2,8 @@
 // TMy: the program's own modal message box.
 #include "MessageDialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +19,6 @@ TMy::TMy(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TMy");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(393, 142);
     setModal(true);
 
     auto* style = QApplication::style();
@@ -71,6 +72,9 @@ TMy::TMy(QWidget* parent) : QDialog(parent)
     auto* all = new QVBoxLayout(this);
     all->addLayout(top, 1);
     all->addLayout(buttons);
+    // The box takes the size its texts need (at least the size it always had): a long
+    // title is never cut off.
+    all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TMy::Prepare(const QString& title, const QString& body, int type)
@@ -78,6 +82,11 @@ void TMy::Prepare(const QString& title, const QString& body, int type)
     FType = type;
     TitleLabel->setText(title);
     BodyLabel->setText(body);
+    // Bodies wrap at a readable width; the title sets the width when it is wider.
+    const int titleWidth = TitleLabel->sizeHint().width();
+    const int bodyWidth = BodyLabel->fontMetrics().horizontalAdvance(body);
+    BodyLabel->setMinimumWidth(std::clamp(std::max(bodyWidth, titleWidth), 300, 560));
+    TitleLabel->setMinimumWidth(titleWidth);
     for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
                        static_cast<QWidget*>(Button3), static_cast<QWidget*>(ImageWarning),
                        static_cast<QWidget*>(ImageQuestion), static_cast<QWidget*>(ImageStop)})

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "MessageDialog.h"
@@ -46,17 +47,29 @@ std::string QtUi::AskSaveFileName(const std::string& title, const std::string& d
     QFileDialog dialog(FParent, QString::fromStdString(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(ToQtFilter(f.Filter));
-    if (!overwritePrompt)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The question is asked here, after the default extension is added: the dialog's own
+    // would miss "part" becoming an existing "part.cone".
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!defaultPath.empty()) {
         const auto [folder, name] = SplitDefaultPath(defaultPath);
         if (!folder.empty())
             dialog.setDirectory(QString::fromStdString(folder));
         dialog.selectFile(QString::fromStdString(name));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return WithDefaultExtension(dialog.selectedFiles().first().toStdString(), f.DefaultExtension);
+    while (true) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const std::string name =
+            WithDefaultExtension(dialog.selectedFiles().first().toStdString(), f.DefaultExtension);
+        if (!overwritePrompt || !QFileInfo::exists(QString::fromStdString(name)))
+            return name;
+        const QString shown = QFileInfo(QString::fromStdString(name)).fileName();
+        if (frustik::ShowMessageBox(FParent, "Replace File?",
+                                    shown + " already exists.\nDo you want to replace it?",
+                                    mtQuestionYesNo) == mrYes)
+            return name;
+        dialog.selectFile(shown); // back to the dialog to choose another name
+    }
 }
 
 std::string QtUi::AskSaveCadFileName(const std::string& title, const std::string& description,

@@ -22,7 +22,7 @@ TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
     setObjectName("SettingsForm");
     setWindowTitle("Settings");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* v = new QVBoxLayout(this);
@@ -81,11 +81,20 @@ TSettingsForm::TSettingsForm(TMainForm* mainForm) : QDialog(mainForm)
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("SettingsOkButton");
     ok->setDefault(true);
-    v->addWidget(ok, 0, Qt::AlignRight);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("SettingsCancelButton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    // OK applies (writes the settings, relabels); Cancel, Esc and the close button put every
+    // value back, which the main window does when the dialog is rejected.
     connect(ok, &QPushButton::clicked, this, [this, mainForm] {
         SettingsOkClick(mainForm->ws());
         accept();
     });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
 }
 

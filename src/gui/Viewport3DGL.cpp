@@ -108,6 +108,34 @@ void Viewport3DGL::paintGL()
     const QColor silver = QColor::fromRgba(kSilver);
     FProgram->setUniformValue("silver", QVector3D(silver.redF(), silver.greenF(), silver.blueF()));
 
+    // The axes first and without depth: the part and every other line draw over them.
+    const auto drawLines = [this](const std::vector<SceneLine>& lines) {
+        if (lines.empty())
+            return;
+        std::vector<QVector3D> points;
+        std::vector<QVector4D> colors;
+        points.reserve(lines.size() * 2);
+        colors.reserve(lines.size() * 2);
+        for (const SceneLine& l : lines) {
+            const QVector4D c(l.color.redF(), l.color.greenF(), l.color.blueF(), 1);
+            points.push_back(l.a);
+            points.push_back(l.b);
+            colors.push_back(c);
+            colors.push_back(c);
+        }
+        FProgram->setUniformValue("lit", 0);
+        FProgram->enableAttributeArray(0);
+        FProgram->disableAttributeArray(1);
+        FProgram->enableAttributeArray(2);
+        FProgram->setAttributeArray(0, GL_FLOAT, points.data(), 3);
+        FProgram->setAttributeValue(1, QVector3D(0, 0, 0));
+        FProgram->setAttributeArray(2, GL_FLOAT, colors.data(), 4);
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(points.size()));
+    };
+    glDepthMask(GL_FALSE);
+    drawLines(scene.axes);
+    glDepthMask(GL_TRUE);
+
     // The mesh, pushed back a little so the rims and seam drawn on it stay visible.
     const SceneMesh& m = scene.mesh;
     if (!m.indices.empty()) {
@@ -125,27 +153,7 @@ void Viewport3DGL::paintGL()
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    if (!scene.lines.empty()) {
-        std::vector<QVector3D> points;
-        std::vector<QVector4D> colors;
-        points.reserve(scene.lines.size() * 2);
-        colors.reserve(scene.lines.size() * 2);
-        for (const SceneLine& l : scene.lines) {
-            const QVector4D c(l.color.redF(), l.color.greenF(), l.color.blueF(), 1);
-            points.push_back(l.a);
-            points.push_back(l.b);
-            colors.push_back(c);
-            colors.push_back(c);
-        }
-        FProgram->setUniformValue("lit", 0);
-        FProgram->enableAttributeArray(0);
-        FProgram->disableAttributeArray(1);
-        FProgram->enableAttributeArray(2);
-        FProgram->setAttributeArray(0, GL_FLOAT, points.data(), 3);
-        FProgram->setAttributeValue(1, QVector3D(0, 0, 0));
-        FProgram->setAttributeArray(2, GL_FLOAT, colors.data(), 4);
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(points.size()));
-    }
+    drawLines(scene.lines);
     FProgram->disableAttributeArray(0);
     FProgram->disableAttributeArray(1);
     FProgram->disableAttributeArray(2);

@@ -92,9 +92,18 @@ Scene3D BuildScene(const Workspace& ws)
                 s.mesh.indices.push_back(base + static_cast<unsigned>(i));
     }
 
+    // The axes through the origin are kept apart: they are drawn under everything else, so
+    // a seam or rim line that runs along one stays in sight.
+    const auto onAxis = [](const ColouredLine3D& l) {
+        const int zeroA = (l.a.x == 0) + (l.a.y == 0) + (l.a.z == 0);
+        const int zeroB = (l.b.x == 0) + (l.b.y == 0) + (l.b.z == 0);
+        const bool throughOrigin = l.a.x == -l.b.x && l.a.y == -l.b.y && l.a.z == -l.b.z;
+        return zeroA == 2 && zeroB == 2 && throughOrigin;
+    };
     for (const ColouredLine3D& l : FrameLines(ws))
         if (Finite(l.a) && Finite(l.b))
-            s.lines.push_back({ToQt(l.a), ToQt(l.b), QColor::fromRgba(l.color)});
+            (onAxis(l) ? s.axes : s.lines)
+                .push_back({ToQt(l.a), ToQt(l.b), QColor::fromRgba(l.color)});
     AddGrid(s.lines, m.TopPlane);
     AddGrid(s.lines, m.BottomPlane);
 
@@ -103,9 +112,12 @@ Scene3D BuildScene(const Workspace& ws)
     const Camera3D& c = m.Camera;
     const auto safe = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
     const float cy = safe(c.y, 0), cz = safe(c.z, -1);
-    s.view.translate(0, -cy, -cz);
-    s.view.rotate(-safe(c.pivotYAngle, 0), 0, 1, 0);
+    // Turntable: the part first spins about its own upright axis (horizontal drag), then the
+    // whole is tilted towards the viewer (vertical drag), as CAD programs turn a part.
+    s.view.translate(0, 0, -cz);
     s.view.rotate(-safe(c.pivotXAngle, 0), 1, 0, 0);
+    s.view.rotate(-safe(c.pivotYAngle, 0), 0, 1, 0);
+    s.view.translate(0, -cy, 0);
     const float dist = std::max(std::hypot(cy, cz), 1e-3f);
     s.nearPlane = dist * 0.01f;
     s.farPlane = dist * 20.0f;
@@ -166,6 +178,22 @@ void PaintScene(QPainter& p, const Scene3D& scene, int w, int h)
         pr.depth = (a.z() + b.z() + c.z()) / 3;
         pr.color = QColor::fromRgbF(silver.redF() * s, silver.greenF() * s, silver.blueF() * s);
         prims.push_back(pr);
+    }
+
+    // The axes go first, under everything.
+    for (const SceneLine& l : scene.axes) {
+        const QVector3D a = scene.view.map(l.a), b = scene.view.map(l.b);
+        if (a.z() < nearZ || b.z() < nearZ) {
+            if (a.z() < nearZ && b.z() < nearZ)
+                continue;
+            const QVector3D in = a.z() < nearZ ? b : a, out = a.z() < nearZ ? a : b;
+            const QVector3D cut = in + (out - in) * ((in.z() - nearZ) / (in.z() - out.z()));
+            p.setPen(QPen(l.color, 1.5));
+            p.drawLine(project(in), project(cut));
+            continue;
+        }
+        p.setPen(QPen(l.color, 1.5));
+        p.drawLine(project(a), project(b));
     }
 
     // Lines are cut into pieces so that each piece sorts against the mesh by its own depth.

@@ -29,6 +29,7 @@ struct SceneMesh {
 struct Scene3D {
     SceneMesh mesh;
     std::vector<SceneLine> lines;
+    std::vector<SceneLine> axes; // drawn first, under the mesh and the other lines
     // Scene coordinates to camera coordinates: x right, y down, z away from the viewer.
     QMatrix4x4 view;
     float nearPlane = 0.01f;

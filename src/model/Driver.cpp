@@ -173,6 +173,8 @@ int CalculateConeOnce(Workspace& ws)
     FinishPlateResults(ws);
     ShowResultPanels(ws);
     FillInSolvedFields(ws);
+    // The labels were emptied above; the bend angle belongs to every part that has bends.
+    ShowBendAngle(ws);
     return 0;
 }
 
@@ -187,7 +189,11 @@ int CalculateSquareOnce(Workspace& ws)
     ReadOverlap(ws);
     const ConeDefinition& c = ws.Cone;
     if (!Present(c.SquareTopDiameter) || !Present(c.SquareWidth) || !Present(c.SquareHeight)) {
-        SetStatus(ws, "Not Enough Dimensions");
+        // A tab nothing was typed into yet is not an error; its hint says what is needed.
+        const bool anyTyped = Present(c.SquareTopDiameter) || Present(c.SquareWidth) ||
+                              Present(c.SquareHeight) || Present(c.SquareLength);
+        if (anyTyped)
+            SetStatus(ws, "Not Enough Dimensions");
         return 1;
     }
     {
@@ -207,6 +213,7 @@ int CalculateSquareOnce(Workspace& ws)
         ShowPlateResults(ws);
     }
     FillInSolvedFields(ws);
+    ShowBendAngle(ws);
     return code;
 }
 

@@ -43,17 +43,7 @@ bool EndTiltsFitPart(Workspace& ws)
     if (c.TopAngle == 0 && c.BottomAngle == 0)
         return true;
 
-    ConeRimInputs in;
-    in.n = kCheckPoints;
-    in.H = c.Height;
-    in.d = c.TopDiameter;
-    in.D = c.BottomDiameter;
-    in.sx = c.TopShift;
-    in.topAngle = c.TopAngle;
-    in.bottomAngle = c.BottomAngle;
-    in.topEllipseWidth = c.TopEllipseWidth;
-    in.bottomEllipseWidth = c.BottomEllipseWidth;
-    in.isCylinder = ws.Solution.IsCylinder != 0;
+    const ConeRimInputs in = ConeRimInputsOf(c, kCheckPoints, ws.Solution.IsCylinder != 0);
     const RimPair rims = in.isCylinder ? ModifiedCylinderModelRims(in) : ConeModelRims(in);
     // Height of a cone's apex; a cylinder has none.
     double apexHeight = HUGE_VAL;

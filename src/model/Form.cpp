@@ -2,6 +2,8 @@
 // The form's name table and its start-up state.
 #include "model/Form.h"
 
+#include <utility>
+
 namespace frustik {
 
 bool Edit::HoldsTypedText() const
@@ -196,6 +198,43 @@ std::string_view FormState::NameOf(const Edit& edit)
             return c.name;
     }
     return {};
+}
+
+std::string_view FieldCaption(std::string_view name)
+{
+    // The captions the input tabs and bands show beside each field.
+    static constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+        {"ConeTopDiameter", "Top Diameter"},
+        {"ConeBottomDiameter", "Bottom Diameter"},
+        {"ConeHeight", "Height"},
+        {"SideAngle", "Side Angle"},
+        {"SideLength", "Side Length"},
+        {"ConeTopXShift", "Top Shift"},
+        {"ConeTopAngle", "Top Angle"},
+        {"BottomAngle", "Bottom Angle"},
+        {"TopEllipseWidth", "Top Ellipse Short Axis"},
+        {"BottomEllipseWidth", "Bot Ellipse Short Axis"},
+        {"SquareWidth", "Bottom Width"},
+        {"SquareLength", "Bottom Length"},
+        {"SquareHeight", "Height"},
+        {"SquareTopDiameter", "Top Diameter"},
+        {"SquareTopXShift", "Top X Shift"},
+        {"SquareTopYShift", "Top Y Shift"},
+        {"SquareTopAngle", "Top Angle"},
+        {"Overlap", "Overlap"},
+        {"SheetWidth", "Sheet Width"},
+        {"SheetHeight", "Sheet Height"},
+        {"XClearenceEdit", "X Clearance"},
+        {"YClearenceEdit", "Y Clearance"},
+        {"TopCutWidthEdit", "Top Cut Width"},
+        {"BottomCutWidthEdit", "Bottom Cut Width"},
+        {"TopArcLengthEdit", "Top Arc Length"},
+        {"BottomArcLengthEdit", "Bottom Arc Length"},
+    };
+    for (const auto& [control, caption] : kCaptions)
+        if (control == name)
+            return caption;
+    return name;
 }
 
 } // namespace frustik

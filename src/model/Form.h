@@ -192,4 +192,8 @@ struct FormState {
     std::string_view NameOf(const Edit& edit);
 };
 
+// The caption a field is shown with ("Top Diameter" for ConeTopDiameter); messages name a
+// field by it. Any other name is returned as it is.
+std::string_view FieldCaption(std::string_view name);
+
 } // namespace frustik

@@ -61,7 +61,7 @@ EvalResult EvaluateFieldText(const Workspace& ws, std::string text)
 
 std::string FieldName(Workspace& ws, const Edit& field)
 {
-    return std::string(ws.Form.NameOf(field));
+    return std::string(FieldCaption(ws.Form.NameOf(field)));
 }
 
 // Leaves the refused text in its field, selected and focused, so the user can correct it.

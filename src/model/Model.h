@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/CadDrawTypes.h"
 
@@ -94,6 +95,14 @@ using ConeModifierSet = uint8_t;
 
 enum class UnitSystem : int { Inches = 0, Centimeters = 1, Millimeters = 2 };
 
+// The main window's place on the desktop, kept between runs; a width of 0 means none yet.
+struct WindowPlacement {
+    int left = 0, top = 0, width = 0, height = 0;
+    int splitter = 0; // width of the input column
+};
+
+inline constexpr int kRecentFileCount = 8;
+
 struct AppState {
     uint8_t Updating = 0;
     uint8_t SuppressNextStatus = 0;
@@ -101,6 +110,11 @@ struct AppState {
     float ViewScale = 1.0f;
     uint8_t PrintMode = 0;
     std::string CurrentConeFile;
+    // The last part file really saved or opened: the one "Load Last File" loads.
+    std::string LastFile;
+    // Part files saved or opened, newest first, at most kRecentFileCount.
+    std::vector<std::string> RecentFiles;
+    WindowPlacement Window;
     std::string PartName;
     std::string DataFolder; // ends in a path separator
     char DecimalSeparator = '.';

@@ -228,6 +228,9 @@ bool TaperTest(Workspace& ws)
     const float angle = 180 - LineAngle(c.Height, c.TopDiameter / 2, 0, c.BottomDiameter / 2);
     if (angle > 89.5f && angle < 90.5f) {
         ws.State.SuppressNextStatus = 0;
+        // Equal diameters are a cylinder typed on purpose: nothing to warn about.
+        if (c.TopDiameter == c.BottomDiameter)
+            return true;
         SetStatus(ws, "Cone taper is less than " + FormatNumber(ws, 0.5) +
                           " degrees. Making Cylinder.");
         return true;
@@ -305,8 +308,9 @@ bool SolveCylinder(Workspace& ws)
     ConeSolution& sol = ws.Solution;
     DropNonFiniteInputs(c);
     // A top shift is kept: it makes an oblique cylinder, developed by the modified cylinder
-    // developer.
-    ws.State.SuppressNextStatus = 1;
+    // developer. The taper message stays on the line; a cylinder typed on purpose has none
+    // to keep.
+    ws.State.SuppressNextStatus = ws.Form.StatusLabel.text.empty() ? 0 : 1;
     ws.State.Updating = 1;
 
     if (ReportMissingDimensions(ws))

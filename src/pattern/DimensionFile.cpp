@@ -60,6 +60,14 @@ std::string DimensionListing::Length(float inches) const
     return Plain(FromInches(FWs, inches));
 }
 
+void DimensionListing::GeneratorLengths(const std::vector<float>& inches)
+{
+    Line("****************");
+    Line("True length of each generator - bottom rim to top rim");
+    for (size_t i = 0; i < inches.size(); ++i)
+        Line(fmt::format("({}) L={}", i, Length(inches[i])));
+}
+
 bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
 {
     namespace fs = std::filesystem;

@@ -19,6 +19,9 @@ public:
     void Line(std::string text) { FLines.push_back(std::move(text)); }
     std::string Length(float inches) const; // converted to the display unit
     std::string Plain(float value) const;   // not converted (angles)
+    // A block after the point lines: the true length of the generator through each rim
+    // point, numbered as the points are; the lines above it stay as they always read.
+    void GeneratorLengths(const std::vector<float>& inches);
     const std::vector<std::string>& Lines() const { return FLines; }
 
 private:

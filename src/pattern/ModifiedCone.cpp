@@ -205,6 +205,9 @@ void DevelopModifiedCone(Workspace& ws)
     ModifiedConeOverlap(ws, tf, tl, bf, bl);
     MarkSeamBendsSideCuts(ws, &outlines);
 
+    // How the screen turns (degrees about the apex) and then moves the pattern; the labels
+    // of the generators follow it.
+    double turn = 0, dx = 0, dy = 0;
     if (!ws.State.PrintMode) {
         // On screen the pattern stands symmetric about the vertical with its extents starting
         // at the origin.
@@ -212,14 +215,29 @@ void DevelopModifiedCone(Workspace& ws)
         // One rotated copy of each element about the apex, the originals deleted; then one
         // copy moved so the extents start at the origin.
         cad.Elements.AddToGroup(0);
-        cad.Elements.RotateGroup(90 - ws.Solution.AngleA / 2, 0, 0, 1, false);
+        turn = 90 - ws.Solution.AngleA / 2;
+        cad.Elements.RotateGroup(turn, 0, 0, 1, false);
         cad.SetExtents();
+        dx = -cad.CadSettings.min_x;
+        dy = -cad.CadSettings.min_y;
         cad.Elements.AddToGroup(0);
         cad.Elements.ShiftGroup(-cad.CadSettings.min_x, -cad.CadSettings.min_y, 0, 1, false);
         cad.Elements.ClearGroup();
         // A drag the recalculation interrupted must not go on moving the new pattern.
         cad.CadSettings.pan_flag = false;
         cad.CadSettings.dynamic_rotate_flag = false;
+    }
+
+    {
+        const std::vector<float> lengths = GeneratorTrueLengths(edges.topRim, edges.bottomRim);
+        const double c = std::cos(turn / 57.29577951308232), s = std::sin(turn / 57.29577951308232);
+        auto place = [&](const TDPoint& p) -> TDPoint {
+            return {p.x * c - p.y * s + dx, p.x * s + p.y * c + dy, 0};
+        };
+        for (size_t k = 0; k < lengths.size(); k += GeneratorLabelStep(n)) {
+            const TDPoint a = place(edges.top.outline[k]), b = place(edges.bottom.outline[k]);
+            LabelTrueLength(ws, a.x, a.y, b.x, b.y, lengths[k]);
+        }
     }
 
     cad.SetExtents();
@@ -234,6 +252,7 @@ void DevelopModifiedCone(Workspace& ws)
         out.Line("****************");
         out.Line("Bottom of cone");
         ListEdge(out, edges.bottom, previousAngleA);
+        out.GeneratorLengths(GeneratorTrueLengths(edges.topRim, edges.bottomRim));
         WriteDimensionFile(ws, out.Lines());
     }
 }

@@ -52,14 +52,9 @@ ModifiedCylinderEdges ObliqueCylinderEdges(const ConeDefinition& c, int n)
     const double len = std::hypot(H, sx);
     if (!(len > 0) || !std::isfinite(len))
         return r;
-    ConeRimInputs in;
-    in.n = n;
-    in.H = c.Height;
-    in.d = c.TopDiameter;
-    in.D = c.BottomDiameter;
-    in.sx = c.TopShift;
-    in.topAngle = c.TopAngle;
-    in.bottomAngle = c.BottomAngle;
+    ConeRimInputs in = ConeRimInputsOf(c, n, true);
+    // The right section below is unrolled as a circle of the bottom diameter: round rims.
+    in.topEllipseWidth = in.bottomEllipseWidth = 0;
     const RimPair rims = ModifiedCylinderModelRims(in);
     r.topRim = rims.top;
     r.bottomRim = rims.bottom;
@@ -92,6 +87,16 @@ ModifiedCylinderEdges ObliqueCylinderEdges(const ConeDefinition& c, int n)
 }
 
 } // namespace
+
+std::vector<float> GeneratorTrueLengths(const TPathArray& topRim, const TPathArray& bottomRim)
+{
+    std::vector<float> lengths;
+    const size_t n = std::min(topRim.size(), bottomRim.size());
+    lengths.reserve(n);
+    for (size_t k = 0; k < n; ++k)
+        lengths.push_back(Distance3D(bottomRim[k], topRim[k]));
+    return lengths;
+}
 
 ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n)
 {
@@ -169,6 +174,11 @@ void DevelopModifiedCylinder(Workspace& ws)
         DrawPatternLine(ws, kColorWhite, 1, e.bottom[i - 1].x, e.bottom[i - 1].y, e.bottom[i].x,
                         e.bottom[i].y);
     }
+    {
+        const std::vector<float> lengths = GeneratorTrueLengths(e.topRim, e.bottomRim);
+        for (size_t k = 0; k < lengths.size(); k += GeneratorLabelStep(n))
+            LabelTrueLength(ws, e.top[k].x, e.top[k].y, e.bottom[k].x, e.bottom[k].y, lengths[k]);
+    }
     const float l = -P / 2, r = P / 2;
     DrawPatternLine(ws, kColorWhite, 1, l, e.ytop, r, e.ytop);
     DrawPatternLine(ws, kColorWhite, 1, l, e.ybot, r, e.ybot);
@@ -215,6 +225,7 @@ void DevelopModifiedCylinder(Workspace& ws)
         for (int i = 0; i <= n; ++i)
             row(i, static_cast<float>(e.bottom[i].x) + P / 2,
                 static_cast<float>(e.bottom[i].y) + base);
+        out.GeneratorLengths(GeneratorTrueLengths(e.topRim, e.bottomRim));
         WriteDimensionFile(ws, out.Lines());
     }
 

@@ -57,6 +57,13 @@ struct ModifiedCylinderEdges {
 
 ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n);
 
+// The true length of the generator through each rim point: the distance in space from bottom
+// rim point k to top rim point k, the two ends of one straight line on the part.
+std::vector<float> GeneratorTrueLengths(const TPathArray& topRim, const TPathArray& bottomRim);
+// Every how many generators the flat view labels with its true length: all of them up to 40
+// rim points, fewer on finer divisions so the texts stay readable.
+inline int GeneratorLabelStep(int n) { return n > 40 ? (n + 39) / 40 : 1; }
+
 // What a square-to-round development laid out: the corner-to-top lines with the index of
 // their true-length record, and the pieces of the bottom rectangle.
 struct SquarePatternTrace {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/Workspace.h"
+#include "pattern/DimensionFile.h"
 
 namespace frustik {
 
@@ -64,8 +66,43 @@ int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle,
 
 namespace {
 
-double GlyphSize(const Workspace& ws)
+// An eighth of the smaller side of the outline drawn so far: the arrows and letters follow
+// the pattern being drawn, not the box of the one before it (which a first calculation
+// does not have, and which drew them as dots).
+constexpr double kDegToRad = 3.14159265358979323846 / 180;
+
+double GlyphSize(Workspace& ws)
 {
+    constexpr double kBig = std::numeric_limits<double>::max();
+    double minX = kBig, minY = kBig, maxX = -kBig, maxY = -kBig;
+    auto include = [&](double x, double y) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    for (const TElement& e : ws.CadDraw1.Elements) {
+        if (e.Deleted || e.Layer != kLayerOutline)
+            continue;
+        const auto& c = e.Coord.v;
+        if (e.Etype == kLine) {
+            include(c[0], c[1]);
+            include(c[3], c[4]);
+        } else if (e.Etype == kArc) {
+            // The end points and every quarter point the arc passes.
+            const double r = c[3], a0 = c[4], a1 = c[5];
+            auto at = [&](double deg) {
+                include(c[0] + r * std::cos(deg * kDegToRad), c[1] + r * std::sin(deg * kDegToRad));
+            };
+            at(a0);
+            at(a1);
+            for (double q = std::ceil(a0 / 90) * 90; q < a1 && q - a0 < 720; q += 90)
+                at(q);
+        }
+    }
+    const double w = maxX - minX, h = maxY - minY;
+    if (std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0)
+        return std::min(w, h) / 8.0;
     return std::min(ws.Solution.WidthX, ws.Solution.HeightY) / 8.0f;
 }
 
@@ -102,6 +139,21 @@ void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y
         DrawPatternLine(ws, kColorAqua, 1, x - s, y - s, x, y + s);
         DrawPatternLine(ws, kColorAqua, 1, x + s / 2, y, x - s / 2, y);
     }
+}
+
+void LabelTrueLength(Workspace& ws, double x1, double y1, double x2, double y2, float inches)
+{
+    const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(inches))
+        return;
+    TSettings& st = ws.CadDraw1.CadSettings;
+    const int32_t layer = st.current_layer;
+    const TAlphaColor colour = st.CurrentColor;
+    st.current_layer = kLayerArrows;
+    st.CurrentColor = kColorAqua;
+    ws.CadDraw1.MakeText(x, y, DimensionListing(ws).Length(inches));
+    st.current_layer = layer;
+    st.CurrentColor = colour;
 }
 
 void DrawExtentsBox(Workspace& ws)

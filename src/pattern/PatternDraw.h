@@ -49,6 +49,11 @@ int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle,
 void DrawArrowHead(Workspace& ws, int kind, double x, double y);
 // The letters "X", "Y" and "A" as aqua strokes centred on (x, y) in the flat-pattern view.
 void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y);
+// The true length of the line from (x1, y1) to (x2, y2), written at its middle on layer 7 in
+// aqua, in the display unit with two decimals: read off the screen when laying a part out by
+// hand, and hidden with the other annotations from every export. A line or length that is not
+// finite gets no text. Keeps the view's current layer and colour.
+void LabelTrueLength(Workspace& ws, double x1, double y1, double x2, double y2, float inches);
 // Grey box on layer 8 round the flat-pattern view's current extents; sets WidthX and HeightY.
 void DrawExtentsBox(Workspace& ws);
 // View 1: recompute the flat-pattern extents and zoom to them; view 2: zoom the sheet view.

@@ -170,7 +170,7 @@ int NestOnSheet(Workspace& ws)
     const std::string& ht = ws.Form.SheetHeight.text;
     std::string label = "Sheet: " + wt + " X " + ht + " = " + std::to_string(s.NestCount1) + " pcs.";
     if (sw != sh)
-        label += "Sheet: " + ht + " X " + wt + " = " + std::to_string(s.NestCount2) + " pcs.";
+        label += "\nSheet: " + ht + " X " + wt + " = " + std::to_string(s.NestCount2) + " pcs.";
     ws.Form.SheetLabel.text = label;
     ZoomPatternView(ws, 2);
     return std::max(s.NestCount1, s.NestCount2);

@@ -157,6 +157,8 @@ int DevelopSquareToRound(Workspace& ws, SquarePatternTrace* trace)
         return 2;
     cad.SetExtents();
     DrawExtentsBox(ws);
+    for (const auto& seg : tr.cornerToTop)
+        LabelTrueLength(ws, seg.a.x, seg.a.y, seg.b.x, seg.b.y, rec(seg.record).length);
     ShowResultPanels(ws);
     return 0;
 }

@@ -99,24 +99,28 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
 
     page.Text(1, 1, "Date: " + date);
     page.RuleUnder(1);
+    // Every value names its unit: a sheet read away from the screen must not be guessed at.
+    const std::string unit = UnitLabel(ws);
+    const auto Len = [&unit](const std::string& v) { return v.empty() ? v : v + " " + unit; };
+    const auto Deg = [](const std::string& v) { return v.empty() ? v : v + " deg"; };
     if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
         page.Text(2, 1, "Branch Pipe Dimensions:");
-        page.Text(1, 2, "Main Diameter: " + f.MainDiameter.text);
-        page.Text(2, 2, "Branch Diameter: " + f.BranchDiameter.text);
-        page.Text(3, 2, "Branch Angle: " + (f.BranchAngle.text.empty() ? std::string("90") : f.BranchAngle.text));
-        page.Text(1, 3, "Branch Offset: " + (f.BranchOffset.text.empty() ? std::string("0") : f.BranchOffset.text));
-        page.Text(2, 3, "Branch Length: " + f.BranchLength.text);
+        page.Text(1, 2, "Main Diameter: " + Len(f.MainDiameter.text));
+        page.Text(2, 2, "Branch Diameter: " + Len(f.BranchDiameter.text));
+        page.Text(3, 2, "Branch Angle: " + Deg(f.BranchAngle.text.empty() ? std::string("90") : f.BranchAngle.text));
+        page.Text(1, 3, "Branch Offset: " + Len(f.BranchOffset.text.empty() ? std::string("0") : f.BranchOffset.text));
+        page.Text(2, 3, "Branch Length: " + Len(f.BranchLength.text));
         page.Text(3, 3, "Units: " + UnitName(ws));
         page.Text(1, 4, "(Branch Length from where the axes cross)");
         page.Text(1, 5, "File Name: " + file);
-        page.Text(1, 6, "Crotch Length: " + f.CrotchLength.text);
-        page.Text(2, 6, "Heel Length: " + f.HeelLength.text);
-        page.Text(3, 6, "Branch Seam: " + (f.BranchSeam.text.empty() ? std::string("0") : f.BranchSeam.text));
-        page.Text(1, 7, "Hole Length: " + f.HoleLength.text);
-        page.Text(2, 7, "Hole Width: " + f.HoleWidth.text);
-        page.Text(3, 7, "Main Length: " + (f.MainLength.text.empty() ? std::string("-") : f.MainLength.text));
-        page.Text(1, 8, "Width X: " + f.WidthX.text);
-        page.Text(2, 8, "Height Y: " + f.HeightY.text);
+        page.Text(1, 6, "Crotch Length: " + Len(f.CrotchLength.text));
+        page.Text(2, 6, "Heel Length: " + Len(f.HeelLength.text));
+        page.Text(3, 6, "Branch Seam: " + Deg(f.BranchSeam.text.empty() ? std::string("0") : f.BranchSeam.text));
+        page.Text(1, 7, "Hole Length: " + Len(f.HoleLength.text));
+        page.Text(2, 7, "Hole Width: " + Len(f.HoleWidth.text));
+        page.Text(3, 7, "Main Length: " + (f.MainLength.text.empty() ? std::string("-") : Len(f.MainLength.text)));
+        page.Text(1, 8, "Width X: " + Len(f.WidthX.text));
+        page.Text(2, 8, "Height Y: " + Len(f.HeightY.text));
         const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
         PrintPicture(ws.CadDraw1, printer, 9 * page.lh, 1 / (2 * s));
         printer.EndDoc();
@@ -124,19 +128,19 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
     }
     if (IsPipeTab(ws)) {
         page.Text(2, 1, "Segmented Elbow Dimensions:");
-        page.Text(1, 2, "Pipe Diameter: " + f.ElbowDiameter.text);
-        page.Text(2, 2, "Bend Radius: " + f.ElbowRadius.text);
-        page.Text(3, 2, "Bend Angle: " + f.ElbowAngle.text);
+        page.Text(1, 2, "Pipe Diameter: " + Len(f.ElbowDiameter.text));
+        page.Text(2, 2, "Bend Radius: " + Len(f.ElbowRadius.text));
+        page.Text(3, 2, "Bend Angle: " + Deg(f.ElbowAngle.text));
         page.Text(1, 3, "Pieces: " + f.ElbowPieces.text);
-        page.Text(2, 3, "Tangent: " + f.ElbowTangent.text);
+        page.Text(2, 3, "Tangent: " + Len(f.ElbowTangent.text));
         page.Text(3, 3, "Units: " + UnitName(ws));
         page.Text(1, 5, "File Name: " + file);
-        page.Text(1, 6, "Gore Angle: " + f.GoreAngle.text);
-        page.Text(2, 6, "Throat Length: " + f.ThroatLength.text);
-        page.Text(3, 6, "Heel Length: " + f.HeelLength.text);
+        page.Text(1, 6, "Gore Angle: " + Deg(f.GoreAngle.text));
+        page.Text(2, 6, "Throat Length: " + Len(f.ThroatLength.text));
+        page.Text(3, 6, "Heel Length: " + Len(f.HeelLength.text));
         page.Text(1, 7, "Seam: " + (f.ElbowSeam.text.empty() ? std::string("Throat") : f.ElbowSeam.text));
-        page.Text(2, 7, "End Throat Length: " + f.EndThroatLength.text);
-        page.Text(3, 7, "End Heel Length: " + f.EndHeelLength.text);
+        page.Text(2, 7, "End Throat Length: " + Len(f.EndThroatLength.text));
+        page.Text(3, 7, "End Heel Length: " + Len(f.EndHeelLength.text));
         page.Text(1, 8, "Width X: " + f.WidthX.text);
         page.Text(2, 8, "Strip Length: " + f.HeightY.text);
         const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
@@ -146,24 +150,24 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
     }
     if (square) {
         page.Text(2, 1, "Square to Round Dimensions:");
-        page.Text(1, 2, "Square Width: " + f.SquareWidth.text);
-        page.Text(2, 2, "Top Diameter: " + f.SquareTopDiameter.text);
-        page.Text(3, 2, "Height: " + f.SquareHeight.text);
-        page.Text(1, 3, "Square Length: " + f.SquareLength.text);
+        page.Text(1, 2, "Square Width: " + Len(f.SquareWidth.text));
+        page.Text(2, 2, "Top Diameter: " + Len(f.SquareTopDiameter.text));
+        page.Text(3, 2, "Height: " + Len(f.SquareHeight.text));
+        page.Text(1, 3, "Square Length: " + Len(f.SquareLength.text));
         page.Text(3, 3, "Units: " + UnitName(ws));
 
         page.Text(1, 5, "File Name: " + file);
-        page.Text(1, 6, "Top X Shift: " + f.SquareTopXShift.text);
-        page.Text(1, 7, "Top Y Shift: " + f.SquareTopYShift.text);
-        page.Text(2, 7, "Top Angle: " + f.SquareTopAngle.text);
+        page.Text(1, 6, "Top X Shift: " + Len(f.SquareTopXShift.text));
+        page.Text(1, 7, "Top Y Shift: " + Len(f.SquareTopYShift.text));
+        page.Text(2, 7, "Top Angle: " + Deg(f.SquareTopAngle.text));
         page.Text(1, 8, "Number of Corner Bends: " + f.BendsEdit.text);
     } else {
         page.Text(2, 1, "Cone Dimensions:");
-        page.Text(1, 2, "Bottom Diameter: " + f.ConeBottomDiameter.text);
-        page.Text(2, 2, "Top Diameter: " + f.ConeTopDiameter.text);
-        page.Text(3, 2, "Cone Height: " + f.ConeHeight.text);
-        page.Text(1, 3, "Side Angle: " + f.SideAngle.text);
-        page.Text(2, 3, "Side Length: " + f.SideLength.text);
+        page.Text(1, 2, "Bottom Diameter: " + Len(f.ConeBottomDiameter.text));
+        page.Text(2, 2, "Top Diameter: " + Len(f.ConeTopDiameter.text));
+        page.Text(3, 2, "Cone Height: " + Len(f.ConeHeight.text));
+        page.Text(1, 3, "Side Angle: " + Deg(f.SideAngle.text));
+        page.Text(2, 3, "Side Length: " + Len(f.SideLength.text));
         if (modified) {
             page.Text(3, 3, "Units: " + UnitName(ws));
             page.RuleUnder(3);
@@ -175,39 +179,39 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
 
         if (modified) {
             page.Text(1, 5, "File Name: " + file);
-            page.Text(1, 6, "Top Shift: " + f.ConeTopXShift.text);
-            page.Text(1, 7, "Top Ellipse Short Axis: " + f.TopEllipseWidth.text);
-            page.Text(2, 7, "Top Angle: " + f.ConeTopAngle.text);
-            page.Text(3, 7, "Bottom Angle: " + f.BottomAngle.text);
-            page.Text(1, 8, "Bottom Ellipse Short Axis: " + f.BottomEllipseWidth.text);
-            page.Text(2, 8, "Seam Angle: " + FormatNumber(ws, ws.Cone.SeamAngle));
+            page.Text(1, 6, "Top Shift: " + Len(f.ConeTopXShift.text));
+            page.Text(1, 7, "Top Ellipse Short Axis: " + Len(f.TopEllipseWidth.text));
+            page.Text(2, 7, "Top Angle: " + Deg(f.ConeTopAngle.text));
+            page.Text(3, 7, "Bottom Angle: " + Deg(f.BottomAngle.text));
+            page.Text(1, 8, "Bottom Ellipse Short Axis: " + Len(f.BottomEllipseWidth.text));
+            page.Text(2, 8, "Seam Angle: " + Deg(FormatNumber(ws, ws.Cone.SeamAngle)));
         } else {
             page.Text(2, 5, "Flat Pattern:");
             page.Text(1, 6, "File Name: " + file);
-            page.Text(1, 7, "Angle A: " + f.AngleA.text);
-            page.Text(2, 7, "Large Radius: " + f.LargeRadius.text);
-            page.Text(3, 7, "Small Radius: " + f.SmallRadius.text);
-            page.Text(1, 8, "Inner Cord: " + f.InnerCord.text);
-            page.Text(2, 8, "Width X: " + f.WidthX.text);
-            page.Text(3, 8, "Height Y: " + f.HeightY.text);
+            page.Text(1, 7, "Angle A: " + Deg(f.AngleA.text));
+            page.Text(2, 7, "Large Radius: " + Len(f.LargeRadius.text));
+            page.Text(3, 7, "Small Radius: " + Len(f.SmallRadius.text));
+            page.Text(1, 8, "Inner Cord: " + Len(f.InnerCord.text));
+            page.Text(2, 8, "Width X: " + Len(f.WidthX.text));
+            page.Text(3, 8, "Height Y: " + Len(f.HeightY.text));
         }
     }
 
     float y = 9 * page.lh;
     if (f.SideCutsCheckBox.checked && SideCutCheck(ws)) {
-        page.Text(1, 9, "Top Cut Width: " + f.TopCutWidthEdit.text);
-        page.Text(2, 9, "Bottom Cut Width: " + f.BottomCutWidthEdit.text);
+        page.Text(1, 9, "Top Cut Width: " + Len(f.TopCutWidthEdit.text));
+        page.Text(2, 9, "Bottom Cut Width: " + Len(f.BottomCutWidthEdit.text));
         y = 10 * page.lh;
         if (!f.TopArcLengthEdit.text.empty() && !f.BottomArcLengthEdit.text.empty()) {
-            page.Text(1, 10, "Top Arc Length: " + f.TopArcLengthEdit.text);
-            page.Text(2, 10, "Bottom Arc Length: " + f.BottomArcLengthEdit.text);
+            page.Text(1, 10, "Top Arc Length: " + Len(f.TopArcLengthEdit.text));
+            page.Text(2, 10, "Bottom Arc Length: " + Len(f.BottomArcLengthEdit.text));
             y = 11 * page.lh;
         }
     }
     if (!f.Overlap.text.empty())
-        page.Text(3, 9, "Edge Overlap: " + f.Overlap.text);
+        page.Text(3, 9, "Edge Overlap: " + Len(f.Overlap.text));
     if (!f.XClearenceEdit.text.empty() || !f.YClearenceEdit.text.empty())
-        page.Text(3, 10, "X,Y Clearence: " + f.XClearenceEdit.text + ", " + f.YClearenceEdit.text);
+        page.Text(3, 10, "X,Y Clearence: " + Len(f.XClearenceEdit.text) + ", " + Len(f.YClearenceEdit.text));
 
     // Plate: without a thickness only the blank line, in the row the sheet leaves free, so
     // nothing else moves; with one, the thickness there and what was developed below.
@@ -232,9 +236,9 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
         page.Font(); // the drawing's print sets its own font
         printer.SetFill(kInk);
         page.Text(1, row,
-                  "Sheet:" + f.SheetWidth.text + " X " + f.SheetHeight.text + " = " +
+                  "Sheet:" + f.SheetWidth.text + " X " + f.SheetHeight.text + " " + UnitLabel(ws) + " = " +
                       std::to_string(ws.Solution.NestCount1) + " pcs.   " + f.SheetHeight.text +
-                      " X " + f.SheetWidth.text + " = " +
+                      " X " + f.SheetWidth.text + " " + UnitLabel(ws) + " = " +
                       std::to_string(ws.Solution.NestCount2) + " pcs.");
         PrintPicture(ws.CadDraw2, printer, static_cast<float>(row + 1) * page.lh, scale);
     }

@@ -245,19 +245,8 @@ void Build3DWireModel(Workspace& ws, TCadDraw& draw)
         wire.Point(c.SquareTopXShift, c.SquareTopYShift, c.SquareHeight);
         return;
     }
-    ConeRimInputs in;
     const int n = ws.State.CircleDivisions;
-    in.n = n < 3 || n > 3600 ? 40 : n;
-    in.H = c.Height;
-    in.d = c.TopDiameter;
-    in.D = c.BottomDiameter;
-    in.sx = c.TopShift;
-    in.topAngle = c.TopAngle;
-    in.bottomAngle = c.BottomAngle;
-    in.topEllipseWidth = c.TopEllipseWidth;
-    in.bottomEllipseWidth = c.BottomEllipseWidth;
-    in.isCylinder = ws.Solution.IsCylinder != 0;
-    wire.Rims(ConeModelRims(in));
+    wire.Rims(ConeModelRims(ConeRimInputsOf(c, n < 3 || n > 3600 ? 40 : n, ws.Solution.IsCylinder != 0)));
     wire.Point(0, 0, 0);
     wire.Point(c.TopShift, 0, c.Height);
     if (SideCutCheck(ws)) {

@@ -85,23 +85,29 @@ void StoreModel(Workspace& ws, RimPair rims, float H, float d, float D)
 
 ConeRimInputs ConeInputs(const Workspace& ws)
 {
-    ConeRimInputs in;
-    in.n = SaneDivisions(ws.State.CircleDivisions);
-    in.H = ws.Cone.Height;
-    in.d = ws.Cone.TopDiameter;
-    in.D = ws.Cone.BottomDiameter;
-    in.sx = ws.Cone.TopShift;
-    in.topAngle = ws.Cone.TopAngle;
-    in.bottomAngle = ws.Cone.BottomAngle;
-    in.topEllipseWidth = ws.Cone.TopEllipseWidth;
-    in.bottomEllipseWidth = ws.Cone.BottomEllipseWidth;
-    in.isCylinder = ws.Solution.IsCylinder != 0;
-    return in;
+    return ConeRimInputsOf(ws.Cone, SaneDivisions(ws.State.CircleDivisions),
+                           ws.Solution.IsCylinder != 0);
 }
 
 } // namespace
 
 // --- geometry ---
+
+ConeRimInputs ConeRimInputsOf(const ConeDefinition& c, int n, bool isCylinder)
+{
+    ConeRimInputs in;
+    in.n = n;
+    in.H = c.Height;
+    in.d = c.TopDiameter;
+    in.D = c.BottomDiameter;
+    in.sx = c.TopShift;
+    in.topAngle = c.TopAngle;
+    in.bottomAngle = c.BottomAngle;
+    in.topEllipseWidth = c.TopEllipseWidth;
+    in.bottomEllipseWidth = c.BottomEllipseWidth;
+    in.isCylinder = isCylinder;
+    return in;
+}
 
 TPathArray RimCircle(int n, float radius, float x0, float z0)
 {
@@ -427,9 +433,11 @@ void SetView(Workspace& ws, int viewKind)
         case 2: c.pivotXAngle = 0; c.pivotYAngle = 0; c.y = -o / 2; break;
         default: c.pivotXAngle = -15; c.pivotYAngle = 0; c.y = -o / 2; break;
         }
-        c.z = -4.5f * extent;
+        // With the 45-degree angle of view the part then fills about three fifths of the view's
+        // height (at 4.5 times its size it filled a fifth); the wheel still reaches 8 times.
+        c.z = -kFrameDistance * extent;
         c.farLimit = -8 * extent;
-        c.nearLimit = -2 * extent;
+        c.nearLimit = -0.75f * extent;
         const bool square = IsSquareTab(ws);
         m.TopPlane.position = {GetTopXShift(ws) * scale, -o, square ? GetTopYShift(ws) * scale : 0};
         m.TopPlane.tiltAngle = GetTopAngle(ws);

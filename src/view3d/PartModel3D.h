@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Form.h"
+#include "model/Model.h"
 
 namespace frustik {
 
@@ -46,6 +47,11 @@ struct GridPlane3D {
 };
 
 // The camera on its two pivots; the camera looks along +z from z (negative).
+// Camera distance over the part's larger size (height or width) for the standard views.
+inline constexpr float kFrameDistance = 2.0f;
+// Where the camera stands at start-up, before any part exists.
+inline constexpr float kStartCameraDistance = 30;
+
 struct Camera3D {
     float pivotXAngle = -15;
     float pivotYAngle = 0;
@@ -120,6 +126,8 @@ struct ConeRimInputs {
     float topEllipseWidth = 0, bottomEllipseWidth = 0;
     bool isCylinder = false;
 };
+// The rim inputs of a cone or cylinder definition, its rims divided into n points.
+ConeRimInputs ConeRimInputsOf(const ConeDefinition& c, int n, bool isCylinder);
 RimPair ConeModelRims(const ConeRimInputs& in);
 RimPair ModifiedCylinderModelRims(const ConeRimInputs& in);
 struct SquareRimInputs {

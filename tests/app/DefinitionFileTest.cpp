@@ -262,8 +262,10 @@ TEST(DefinitionFile, CloseSavesOnlyWhenAConeDimensionHoldsText)
         CloseMainWindow(f.ws);
         EXPECT_EQ(std::filesystem::exists(f.InData("untitled.cone")), r.saved) << r.field;
         EXPECT_EQ(f.ws.State.CurrentConeFile, f.InData("untitled.cone"));
-        EXPECT_NE(ReadFileBytes(f.InData("Frustik.ini")).find("ConeFile=" + f.InData("untitled.cone") + "\r\n"),
-                  std::string::npos);
+        // The settings name the file only when it was really written.
+        EXPECT_EQ(ReadFileBytes(f.InData("Frustik.ini")).find("ConeFile=" + f.InData("untitled.cone") + "\r\n") !=
+                      std::string::npos,
+                  r.saved);
     }
 }
 

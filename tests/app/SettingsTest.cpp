@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "AppTestSupport.h"
 #include "app/DataFolder.h"
+#include "app/DefinitionFile.h"
 #include "app/MainUnit.h"
 #include "app/SettingsUnit.h"
 
@@ -35,12 +37,14 @@ TEST(Settings, FirstStartUsesDefaultsAndCloseWritesTheFile)
     EXPECT_EQ(ws.Form.Caption, "Frustik by Ostrel Software");
     EXPECT_EQ(ws.State.CurrentConeFile, "");
     EXPECT_TRUE(ui.messages.empty());
+    // The camera stands where a part of a few feet is in sight, not inside the origin.
+    EXPECT_FLOAT_EQ(ws.Model3D.Camera.z, -30);
+    EXPECT_FLOAT_EQ(ws.Model3D.Camera.pivotXAngle, -15);
 
     CloseMainWindow(ws);
     EXPECT_EQ(ReadFileBytes(folder + "Frustik.ini"),
-              "[Frustik]\r\nUnits=0\r\nPDFSize=0\r\nConeFile=" + folder +
-                  "untitled.cone\r\nLoadLastFile=0\r\nShowBends=0\r\nShowSeam=0\r\nShowSideCut=0\r\n"
-                  "PDFLineThickness=1\r\nPDFPrintAids=15\r\nDxfStyle=0\r\n");
+              "[Frustik]\r\nUnits=0\r\nPDFSize=0\r\nLoadLastFile=0\r\nShowBends=0\r\nShowSeam=0\r\n"
+              "ShowSideCut=0\r\nPDFLineThickness=1\r\nPDFPrintAids=15\r\nDxfStyle=0\r\n"); // nothing saved or opened: no ConeFile
     EXPECT_FALSE(std::filesystem::exists(folder + "untitled.cone")); // no cone dimension typed
 }
 
@@ -170,6 +174,88 @@ TEST(Settings, WritingKeepsOtherKeysAndReportsFailures)
     EXPECT_FALSE(WriteSettings(broken.ws));
     ASSERT_EQ(broken.ui.messages.size(), 1u);
     EXPECT_EQ(broken.ui.messages[0].title, "Can't Save File");
+}
+
+TEST(Settings, TheLastFileIsTheOneSavedOrOpenedNotTheUntitledName)
+{
+    AppFixture f;
+    WriteText(f.InData("part.cone"), "[VELDRA]\r\nTopDiameter=5\r\n");
+    WriteText(f.InData("Frustik.ini"), "[Frustik]\nConeFile=" + f.InData("part.cone") +
+                                           "\nLoadLastFile=0\n");
+    // A session that opens nothing and is closed with Load Last File ticked keeps the file.
+    ReadSettings(f.ws);
+    f.ws.Form.LoadLastFileCheckBox.checked = true;
+    CloseMainWindow(f.ws);
+    const auto text = ReadFileBytes(f.InData("Frustik.ini"));
+    EXPECT_NE(text.find("ConeFile=" + f.InData("part.cone")), std::string::npos) << text;
+    EXPECT_EQ(text.find("untitled"), std::string::npos) << text;
+
+    // The next start loads it.
+    AppFixture g;
+    g.ws.State.DataFolder = f.ws.State.DataFolder;
+    ReadSettings(g.ws);
+    EXPECT_EQ(g.ws.Form.ConeTopDiameter.text, "5");
+    EXPECT_EQ(g.ws.State.RecentFiles.front(), f.InData("part.cone"));
+}
+
+TEST(Settings, RecentFilesNewestFirstWithoutRepeatsAndAtMostEight)
+{
+    AppFixture f;
+    f.ws.Form.ConeTopDiameter.text = "5";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(SaveDefinition(f.ws, f.InData("p" + std::to_string(i) + ".cone")));
+    ASSERT_TRUE(SaveDefinition(f.ws, f.InData("p5.cone")));
+    const auto& r = f.ws.State.RecentFiles;
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0], f.InData("p5.cone"));
+    EXPECT_EQ(r[1], f.InData("p9.cone"));
+    EXPECT_EQ(r[5], f.InData("p4.cone"));
+    EXPECT_EQ(r[7], f.InData("p2.cone"));
+    ASSERT_TRUE(WriteSettings(f.ws));
+
+    AppFixture g;
+    g.ws.State.DataFolder = f.ws.State.DataFolder;
+    ReadSettings(g.ws);
+    EXPECT_EQ(g.ws.State.RecentFiles, r);
+    // A file that is gone leaves the list when chosen, with a message.
+    std::filesystem::remove(f.InData("p9.cone"));
+    LoadRecentFile(g.ws, 1);
+    ASSERT_EQ(g.ui.messages.size(), 1u);
+    EXPECT_EQ(g.ws.State.RecentFiles.size(), 7u);
+    LoadRecentFile(g.ws, 1); // now p8
+    EXPECT_EQ(g.ws.State.CurrentConeFile, f.InData("p8.cone"));
+    EXPECT_EQ(g.ws.State.RecentFiles.front(), f.InData("p8.cone"));
+}
+
+TEST(Settings, CancelPutsEverySettingBackAndWindowPlacementIsKept)
+{
+    AppFixture f;
+    const SettingsSnapshot before = TakeSettings(f.ws);
+    FormState& s = f.ws.Form;
+    s.UnitsComboBox.index = 2;
+    s.PDFCombo.index = 3;
+    s.LineThick.checked = true;
+    s.LineMedium.checked = false;
+    s.LoadLastFileCheckBox.checked = s.BendLinesCheckBox.checked = true;
+    s.SeamLineCheckBox.checked = s.SideCutsCheckBox.checked = true;
+    SetPdfPrintAids(f.ws, 0);
+    s.ChordTolerance.text = "0.5";
+    RestoreSettings(f.ws, before);
+    EXPECT_EQ(s.UnitsComboBox.index, 0);
+    EXPECT_EQ(s.PDFCombo.index, 0);
+    EXPECT_EQ(PdfLineThickness(f.ws), 1);
+    EXPECT_FALSE(LoadLastFile(f.ws) || ShowBends(f.ws) || ShowSeam(f.ws) || ShowSideCut(f.ws));
+    EXPECT_EQ(PdfPrintAids(f.ws), kAllPrintAids);
+    EXPECT_EQ(s.ChordTolerance.text, "");
+
+    f.ws.State.Window = {30, 40, 1000, 700, 380};
+    ASSERT_TRUE(WriteSettings(f.ws));
+    AppFixture g;
+    g.ws.State.DataFolder = f.ws.State.DataFolder;
+    ReadSettings(g.ws);
+    const WindowPlacement& w = g.ws.State.Window;
+    EXPECT_EQ(std::tie(w.left, w.top, w.width, w.height, w.splitter),
+              std::make_tuple(30, 40, 1000, 700, 380));
 }
 
 TEST(DataFolder, ComesFromTheEnvironment)

@@ -95,9 +95,9 @@ TEST(CliKinds, ProblemsExitWithOneAndSayWhy)
     const auto j = nlohmann::json::parse(bad.out);
     EXPECT_EQ(j["code"], 3);
     ASSERT_EQ(j["messages"].size(), 2u);
-    EXPECT_EQ(j["messages"][0]["title"], "Bad Number in ConeHeight");
+    EXPECT_EQ(j["messages"][0]["title"], "Bad Number in Height");
     EXPECT_EQ(j["messages"][0]["body"], "abc");
-    EXPECT_EQ(j["messages"][1]["title"], "Bad number in ConeHeight");
+    EXPECT_EQ(j["messages"][1]["title"], "Bad number in Height");
     EXPECT_EQ(j["fields"]["ConeHeight"], "abc");
 
     const CliRun few = Cli(dir, {"--set", "ConeTopDiameter=5", "--json"});

@@ -88,7 +88,9 @@ TEST_F(MainFormTest, WorkedConeShowsSolvedFieldsInBlue)
     EXPECT_EQ(Field("SideAngle")->palette().color(QPalette::Text), QColor(0, 0, 255));
     EXPECT_EQ(Field("SideLength")->palette().color(QPalette::Text), QColor(0, 0, 255));
     EXPECT_EQ(Field("ConeTopDiameter")->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(LabelText("LargeRadius"), "16.7631");
+    // Every result value carries its unit.
+    EXPECT_EQ(LabelText("LargeRadius"), "16.7631 in");
+    EXPECT_EQ(LabelText("AngleA"), ws.Form.AngleA.text.c_str() + QString(" deg"));
     EXPECT_EQ(LabelText("DimensionsTitle"), "Regular Cone Dimensions");
     EXPECT_GT(ws.CadDraw1.Count(), 0);
 }
@@ -115,7 +117,7 @@ TEST_F(MainFormTest, UnreadableEntryStaysSelectedForCorrection)
     Type("ConeBottomDiameter", "10");
     Type("ConeHeight", "8");
     PressF2();
-    EXPECT_EQ(ui.messages.back().title, "Bad number in ConeTopDiameter");
+    EXPECT_EQ(ui.messages.back().title, "Bad number in Top Diameter");
     EXPECT_EQ(Field("ConeTopDiameter")->text(), "3OO");
     EXPECT_EQ(ws.CadDraw1.Count(), 0);
 }
@@ -235,7 +237,7 @@ TEST_F(MainFormTest, ChangingUnitsInTheSettingsRecalculatesInTheNewUnit)
     });
     form->findChild<QAction*>("MenuSettings")->trigger();
     EXPECT_EQ(ws.Form.UnitsComboBox.index, 2);
-    EXPECT_EQ(LabelText("WidthX"), "686.2064");
+    EXPECT_EQ(LabelText("WidthX"), "686.2064 mm");
     bool anyMm = false;
     for (auto* l : form->findChildren<QLabel*>())
         anyMm = anyMm || (l->property("unitLabel").toBool() && l->text() == "mm");

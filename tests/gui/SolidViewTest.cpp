@@ -187,6 +187,30 @@ TEST_F(SolidViewTest, DragTurnsAndWheelZoomsWithinTheLimits)
     EXPECT_NEAR(ws.Model3D.Camera.z, farLimit + 1.2f, 1e-4f);
 }
 
+// A horizontal drag spins the part about its own upright axis (turntable): the axis stays a
+// vertical line in the picture whatever the tilt; the axes lie under everything else.
+TEST(SolidScene, TurntableKeepsThePartUprightAndAxesGoUnder)
+{
+    ScriptedUi ui;
+    Workspace ws(ui);
+    Camera3D& c = ws.Model3D.Camera;
+    c.y = -4;
+    c.z = -20;
+    const struct { float tilt, spin; } rows[] = {{-15, 0}, {-15, 40}, {-50, 125}, {-90, 300}};
+    for (const auto& r : rows) {
+        c.pivotXAngle = r.tilt;
+        c.pivotYAngle = r.spin;
+        const Scene3D s = BuildScene(ws);
+        const QVector3D top = s.view.map(QVector3D(0, -8, 0));
+        const QVector3D bottom = s.view.map(QVector3D(0, 0, 0));
+        EXPECT_NEAR(top.x(), 0, 1e-4) << r.tilt << " " << r.spin;
+        EXPECT_NEAR(bottom.x(), 0, 1e-4) << r.tilt << " " << r.spin;
+        EXPECT_EQ(s.axes.size(), 3u);
+        for (const SceneLine& l : s.lines)
+            EXPECT_FALSE(l.a == -l.b && (l.a.x() == 0) + (l.a.y() == 0) + (l.a.z() == 0) == 2);
+    }
+}
+
 TEST(SolidScene, LeavesOutBadPointsAndBoundsTheGrids)
 {
     ScriptedUi ui;

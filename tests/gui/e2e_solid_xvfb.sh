@@ -55,11 +55,9 @@ xdotool mouseup 1
 shot solid-shifted-turned
 xdotool mousemove --window "\$win" 600 780
 xdotool key F3
-# The Square input tab, then its first field.
+# The Square input tab; switching tabs puts the cursor in its first field.
 xdotool key ctrl+Tab
 sleep 1
-xdotool mousemove --window "\$win" 220 165 click 1
-xdotool mousemove --window "\$win" 600 780
 xdotool type --delay 30 "20"; xdotool key Tab
 xdotool type --delay 30 "16"; xdotool key Tab
 xdotool type --delay 30 "12"; xdotool key Tab

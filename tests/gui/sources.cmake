@@ -9,6 +9,7 @@ add_executable(frustik_gui_tests
   ${CMAKE_CURRENT_LIST_DIR}/MessageDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtUiTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolidViewTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowFaultsTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TestSupport.cpp
 )
 target_include_directories(frustik_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -23,6 +24,13 @@ gtest_discover_tests(frustik_gui_tests
 add_test(NAME gui.e2e_xvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(gui.e2e_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The desktop program at the bench under openbox: five parts typed or opened and saved, the
+# files checked, save / quit / reload; a screenshot of each job lands in the build folder.
+add_test(NAME gui.e2e_desktop_xvfb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_desktop_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(gui.e2e_desktop_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120
+                     RESOURCE_LOCK screenshots)
 
 # The 3D view through OpenGL on Mesa's software renderer under Xvfb.
 add_test(NAME gui.e2e_solid_xvfb

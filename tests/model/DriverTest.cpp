@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/MainUnit.h"
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
@@ -41,7 +42,7 @@ TEST_F(DriverTest, TooFewOrUnreadableDimensionsEndTheRunEarly)
         {"empty", "", "", "", "", "", 1, ""},
         {"two dimensions", "5", "", "8", "", "", 1, ""},
         {"no diameter", "", "", "8", "70", "9", 1, ""},
-        {"unreadable height", "5", "10", "abc", "", "", 3, "Bad number in ConeHeight"},
+        {"unreadable height", "5", "10", "abc", "", "", 3, "Bad number in Height"},
     };
     for (const auto& r : rows) {
         ui.messages.clear();
@@ -119,6 +120,34 @@ TEST_F(DriverTest, CylinderSwallowsTheNextStatusMessage)
     EXPECT_EQ(ws.Form.StatusLabel.text, "shown");
 }
 
+TEST_F(DriverTest, CylinderTypedOnPurposeIsNoWarningAndHidesNoLaterError)
+{
+    Cone("10", "10", "8");
+    EXPECT_EQ(Calculate(ws), 0);
+    EXPECT_EQ(ws.Solution.IsCylinder, 1);
+    EXPECT_EQ(ws.Form.StatusLabel.text, "");
+    SetStatus(ws, "shown");
+    EXPECT_EQ(ws.Form.StatusLabel.text, "shown");
+}
+
+TEST_F(DriverTest, BendAngleStaysThroughRecalculationAndSeamChange)
+{
+    Cone("5", "10", "8");
+    ws.Form.BendSpinBox.value = 8;
+    EXPECT_EQ(Calculate(ws), 0);
+    EXPECT_EQ(ws.Form.BendAngleLabel.text, "    40.0");
+    ws.Form.SeamSpinBox.value = 90;
+    OnSeamSpinChange(ws);
+    EXPECT_EQ(ws.Form.BendAngleLabel.text, "    40.0");
+    // The 3D grids stay too.
+    EXPECT_TRUE(ws.Model3D.TopPlane.visible && ws.Model3D.BottomPlane.visible);
+    MenuCalculate(ws);
+    EXPECT_EQ(ws.Form.BendAngleLabel.text, "    40.0");
+    ws.Form.BendSpinBox.value = 2; // too few bends: no angle
+    EXPECT_EQ(Calculate(ws), 0);
+    EXPECT_EQ(ws.Form.BendAngleLabel.text, "---");
+}
+
 // A top shift on a cylinder makes an oblique cylinder: the shift stays as typed and the part
 // is developed (the geometry is checked with the developer).
 TEST_F(DriverTest, ShiftedCylinderKeepsItsShiftAndIsDeveloped)
@@ -147,6 +176,9 @@ TEST_F(DriverTest, SquareTab)
     ClearData(ws);
     f.TabControl2.index = 1;
     f.BendsEdit.text = "6";
+    // Nothing typed yet: the hint says what is needed, the status line stays quiet.
+    EXPECT_EQ(Calculate(ws), 1);
+    EXPECT_EQ(f.StatusLabel.text, "");
     f.SquareWidth.text = "10";
     f.SquareTopDiameter.text = "5";
     EXPECT_EQ(Calculate(ws), 1);

@@ -43,7 +43,7 @@ TEST_F(InputTest, ReadFieldNormalisesEvaluatesAndRewritesExpressions)
         EXPECT_EQ(ws.Form.ConeTopDiameter.text, r.shown) << r.typed;
         EXPECT_EQ(ui.messages.size(), r.ok ? 0u : 1u) << r.typed;
     }
-    EXPECT_EQ(ui.messages[0].title, "Bad number in ConeTopDiameter");
+    EXPECT_EQ(ui.messages[0].title, "Bad number in Top Diameter");
     EXPECT_EQ(ui.messages[0].body, "abc");
 }
 
@@ -68,7 +68,7 @@ TEST_F(InputTest, LiveReaderClampsByTag)
     ws.Form.ConeHeight.text = "LN(0)";
     EXPECT_EQ(ReadFieldLive(ws, ws.Form.ConeHeight), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].title, "Bad Number in ConeHeight");
+    EXPECT_EQ(ui.messages[0].title, "Bad Number in Height");
 }
 
 TEST_F(InputTest, ChangeHandlerStoresAndRewrites)
@@ -120,7 +120,7 @@ TEST_F(InputTest, ChangeHandlerReportsUnreadableTextAndStoresZero)
     ws.Form.ConeTopDiameter.text = "5x";
     OnFieldChange(ws, ws.Form.ConeTopDiameter);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].title, "Bad Number in ConeTopDiameter");
+    EXPECT_EQ(ui.messages[0].title, "Bad Number in Top Diameter");
     EXPECT_EQ(ui.messages[0].body, "5x");
     EXPECT_EQ(ws.Cone.TopDiameter, 0);
 }
@@ -158,7 +158,7 @@ TEST_F(InputTest, ReadInputsConvertsLengthsAndKeepsAnglesAsTyped)
     EXPECT_NEAR(ws.Cone.TopDiameter, 4 / 2.54, 1e-6);
     EXPECT_FLOAT_EQ(ws.Cone.SideAngle, 60);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].title, "Bad number in ConeHeight");
+    EXPECT_EQ(ui.messages[0].title, "Bad number in Height");
 }
 
 TEST_F(InputTest, BendCounts)

@@ -158,7 +158,7 @@ TEST_F(SolverTest, TaperWithinHalfADegreeMakesACylinder)
         {10.1f, '.', true, "Cone taper is less than 0.5 degrees. Making Cylinder."},
         {10.1f, ',', true, "Cone taper is less than 0,5 degrees. Making Cylinder."},
         {10.2f, '.', false, ""},
-        {10.0f, '.', true, "Cone taper is less than 0.5 degrees. Making Cylinder."},
+        {10.0f, '.', true, ""}, // equal diameters: a cylinder on purpose, no warning
     };
     for (const auto& r : rows) {
         ws.Form.StatusLabel.text.clear();
@@ -274,7 +274,7 @@ TEST_F(SolverTest, CylinderUnrollsItsCircumference)
     // The shift makes an oblique cylinder: kept, and its side line leans by it.
     EXPECT_EQ(ws.Cone.TopShift, 2);
     EXPECT_EQ(ws.Form.ConeTopXShift.text, "2");
-    EXPECT_EQ(ws.State.SuppressNextStatus, 1);
+    EXPECT_EQ(ws.State.SuppressNextStatus, 0); // no taper message on the line to keep
     EXPECT_EQ(ws.State.Updating, 1); // cleared by the driver's fill-in step
     EXPECT_NEAR(ws.Cone.SideAngle, std::atan2(8.0, 2.0) * 57.2957795131, 1e-3);
     EXPECT_NEAR(ws.Cone.SideLength, std::hypot(8.0, 2.0), 1e-5);

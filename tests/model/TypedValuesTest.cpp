@@ -112,7 +112,7 @@ TEST_F(TypedValuesTest, UnreadableEntryIsKeptAndRefused)
     ui.messages.clear();
     Type(f.ConeTopDiameter, "3OO");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].title, "Bad Number in ConeTopDiameter");
+    EXPECT_EQ(ui.messages[0].title, "Bad Number in Top Diameter");
     EXPECT_EQ(f.ConeTopDiameter.text, "3OO");
     EXPECT_TRUE(f.ConeTopDiameter.selectAll);
     EXPECT_EQ(f.FocusedControl, "ConeTopDiameter");
@@ -120,7 +120,7 @@ TEST_F(TypedValuesTest, UnreadableEntryIsKeptAndRefused)
         ui.messages.clear();
         MenuCalculate(ws);
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].title, "Bad number in ConeTopDiameter");
+        EXPECT_EQ(ui.messages[0].title, "Bad number in Top Diameter");
         EXPECT_EQ(f.ConeTopDiameter.text, "3OO");
         EXPECT_EQ(ws.CadDraw1.Count(), 0);
     }

@@ -186,8 +186,10 @@ TEST_F(ModifiedConeFixture, ScreenPatternIsThePrintTurnedUprightAndMovedToTheOri
                        x * std::sin(turn) + y * std::cos(turn), 0};
     };
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    // A text (the true-length labels) has one point; a line two.
+    auto points = [](const TElement& e) { return e.Etype == 5 ? std::vector{1} : std::vector{1, 4}; };
     for (const auto& e : print)
-        for (int k : {1, 4}) {
+        for (int k : points(e)) {
             const TDPoint p = turned(e.Coord[k], e.Coord[k + 1]);
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
@@ -196,7 +198,9 @@ TEST_F(ModifiedConeFixture, ScreenPatternIsThePrintTurnedUprightAndMovedToTheOri
         EXPECT_EQ(screen[i].Layer, print[i].Layer) << i;
         EXPECT_EQ(screen[i].LineColor, print[i].LineColor) << i;
         EXPECT_EQ(screen[i].Highlight, 0) << i;
-        for (int k : {1, 4}) {
+        EXPECT_EQ(screen[i].Etype, print[i].Etype) << i;
+        EXPECT_EQ(screen[i].text.str(), print[i].text.str()) << i;
+        for (int k : points(print[i])) {
             const TDPoint p = turned(print[i].Coord[k], print[i].Coord[k + 1]);
             EXPECT_NEAR(screen[i].Coord[k], p.x - minX, 1e-6) << i;
             EXPECT_NEAR(screen[i].Coord[k + 1], p.y - minY, 1e-6) << i;
@@ -308,6 +312,46 @@ TEST_F(ModifiedConeFixture, DimensionFileListsTheOpenedEdgesLineForLine)
     EXPECT_EQ(ui.messages[0].title, "Dimension File Not Written");
     EXPECT_FALSE(ws.State.DimensionFileRequested);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// Each generator's listed true length is the distance in space between its two rim points:
+// against the slant height of a right cone, and against the developed pattern, where both
+// ends lie on one ray from the apex.
+TEST_F(ModifiedConeFixture, DimensionFileListsEachGeneratorsTrueLength)
+{
+    const struct { float d, D, H, shift, top, bottom; } rows[] = {
+        {6, 12, 10, 0, 0, 0}, {6, 12, 10, 2, 20, -10}, {4, 20, 8, -2, -10, 15},
+    };
+    test::TempDir dir;
+    for (const auto& r : rows) {
+        Part(r.d, r.D, r.H, r.shift, r.top, r.bottom);
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = (dir / "cone.txt").string();
+        DevelopModifiedCone(ws);
+        const std::vector<double> listed =
+            test::ListedGeneratorLengths(test::ReadFileBytes(dir / "cone.txt"));
+        const int n = ModifiedConePointCount(ws);
+        const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, n);
+        ASSERT_TRUE(e.ok);
+        ASSERT_EQ(listed.size(), static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const TDPoint a = e.top.outline[k], b = e.bottom.outline[k];
+            const double flat = std::hypot(b.x - a.x, b.y - a.y);
+            EXPECT_NEAR(listed[k], flat, 0.006) << r.shift << " point " << k;
+            if (r.shift == 0 && r.top == 0 && r.bottom == 0)
+                EXPECT_NEAR(listed[k], std::hypot(r.H, (r.D - r.d) / 2), 0.006);
+        }
+        // The flat view writes the same numbers, one per generator, on layer 7 only.
+        std::vector<std::string> labels;
+        for (const auto& el : ws.CadDraw1.Elements)
+            if (!el.Deleted && el.Etype == 5) {
+                EXPECT_EQ(el.Layer, 7);
+                labels.push_back(el.text.str());
+            }
+        ASSERT_EQ(labels.size(), static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k)
+            EXPECT_NEAR(std::stod(labels[k]), listed[k], 1e-9) << k;
+    }
 }
 
 } // namespace

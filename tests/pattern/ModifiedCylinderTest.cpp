@@ -130,5 +130,51 @@ TEST_F(ModifiedCylinderFixture, DimensionFilesOfTiltedAndFlatTops)
     EXPECT_EQ(LayerCount(1), 2 * 40 + 4); // the edges are drawn all the same
 }
 
+// Each generator's listed true length against closed forms (a tilted top: H - tan(a) r cos(phi);
+// an oblique cylinder with square ends: the slant for every generator) and against the
+// developed pattern, where a generator is laid off straight across at its true length.
+TEST_F(ModifiedCylinderFixture, DimensionFileListsEachGeneratorsTrueLength)
+{
+    const struct { float d, H, top, bottom, shift; } rows[] = {
+        {10, 12, 30, 0, 0}, {10, 12, -20, 15, 0}, {8, 10, 0, 0, 4}, {8, 10, 25, -10, 3},
+    };
+    test::TempDir dir;
+    for (const auto& r : rows) {
+        Part(r.d, r.H, r.top, r.bottom);
+        ws.Cone.TopShift = r.shift;
+        ws.State.CircleDivisions = 40;
+        ws.State.DimensionFileRequested = true;
+        ws.State.DimensionFilePath = (dir / "duct.txt").string();
+        DevelopModifiedCylinder(ws);
+        const std::vector<double> listed =
+            test::ListedGeneratorLengths(test::ReadFileBytes(dir / "duct.txt"));
+        const ModifiedCylinderEdges e = DevelopModifiedCylinderEdges(ws, 40);
+        ASSERT_TRUE(e.ok);
+        ASSERT_EQ(listed.size(), 40u);
+        for (int k = 0; k < 40; ++k) {
+            EXPECT_NEAR(listed[k], e.top[k].y - e.bottom[k].y, 0.006) << r.top << " point " << k;
+            const double phi = 360.0 * k / 40;
+            if (r.shift == 0 && r.bottom == 0)
+                EXPECT_NEAR(listed[k], r.H - std::tan(r.top / kRad) * r.d / 2 * std::cos(phi / kRad),
+                            0.006);
+            if (r.shift != 0 && r.top == 0 && r.bottom == 0)
+                EXPECT_NEAR(listed[k], std::hypot(r.H, r.shift), 0.006);
+        }
+        // The flat view writes the same numbers at the middle of each generator, on layer 7 only.
+        int texts = 0;
+        for (const auto& el : ws.CadDraw1.Elements) {
+            if (el.Deleted || el.Etype != 5)
+                continue;
+            EXPECT_EQ(el.Layer, 7);
+            ASSERT_LT(texts, 40);
+            const int k = texts++;
+            EXPECT_NEAR(el.Coord[1], e.top[k].x, 1e-5);
+            EXPECT_NEAR(el.Coord[2], (e.top[k].y + e.bottom[k].y) / 2, 1e-5);
+            EXPECT_NEAR(std::stod(el.text.str()), listed[k], 1e-9) << el.text.str();
+        }
+        EXPECT_EQ(texts, 40);
+    }
+}
+
 } // namespace
 } // namespace frustik

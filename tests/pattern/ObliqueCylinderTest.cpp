@@ -127,12 +127,16 @@ TEST_F(ObliqueCylinderTest, CalculationDevelopsItAndListsTheCurvedEdges)
     DevelopModifiedCylinder(ws);
     std::ifstream in(path);
     std::string line;
-    int top = -1, bottom = -1, rows = 0;
+    int top = -1, bottom = -1, rows = 0, lengths = 0;
     for (int k = 0; std::getline(in, line); ++k) {
         if (line.rfind("Top edge", 0) == 0) top = k;
         if (line.rfind("Bottom edge", 0) == 0) bottom = k;
-        rows += line.rfind("(", 0) == 0;
+        // Point rows, then one true length per generator in a block of their own.
+        const bool numbered = line.rfind("(", 0) == 0;
+        rows += numbered && line.find(" X=") != std::string::npos;
+        lengths += numbered && line.find(" L=") != std::string::npos;
     }
+    EXPECT_EQ(lengths, 40);
     ASSERT_GT(top, 0);
     EXPECT_EQ(bottom - top - 2, 41); // every top point, not the two lines of a straight edge
     EXPECT_EQ(rows, 82);

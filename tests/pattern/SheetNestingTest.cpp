@@ -105,8 +105,8 @@ TEST(SheetNesting, LabelNamesEachOrientationTried)
         int rectangles;
     } rows[] = {
         {"square", "48", 48, "48", 48, "Sheet: 48 X 48 = 4 pcs.", 1},
-        {"oblong", "48", 48, "96", 96, "Sheet: 48 X 96 = 8 pcs.Sheet: 96 X 48 = 12 pcs.", 2},
-        {"narrow", "10", 10, "96", 96, "Sheet: 10 X 96 = 0 pcs.Sheet: 96 X 10 = 0 pcs.", 2},
+        {"oblong", "48", 48, "96", 96, "Sheet: 48 X 96 = 8 pcs.\nSheet: 96 X 48 = 12 pcs.", 2},
+        {"narrow", "10", 10, "96", 96, "Sheet: 10 X 96 = 0 pcs.\nSheet: 96 X 10 = 0 pcs.", 2},
         {"no height", "48", 48, "", 0, "No Sheet Size", 0},
     };
     for (const auto& row : rows) {

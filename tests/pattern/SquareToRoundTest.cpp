@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
+#include "TestSupport.h"
 #include "model/Input.h"
 #include "model/Workspace.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
+#include "view3d/CadExport.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {
@@ -61,11 +64,22 @@ TEST_F(SquareFixture, CornerLinesHaveTrueLengthsAndTheBottomIsThePerimeter)
         EXPECT_EQ(trace.cornerToTop.size(), static_cast<size_t>(r.half ? 2 * r.b : 4 * r.b));
         // Cut lines green on layer 1, but for the bottom piece from the seam foot (dark green);
         // per side 2 (b - 1) fan lines and 2 edge lines, the closing side 1; 2 seam lines;
-        // the grey box.
+        // the grey box. Beside them only the true length of each corner line, written at its
+        // middle on layer 7, which no export writes.
         const int sides = r.half ? 2 : 4;
         int green = 0, darkGreen = 0, box = 0;
+        size_t texts = 0;
         for (const auto& e : ws.CadDraw1.Elements) {
             ASSERT_FALSE(e.Deleted);
+            if (e.Etype == 5) {
+                ASSERT_EQ(e.Layer, 7);
+                ASSERT_LT(texts, trace.cornerToTop.size());
+                const auto& s = trace.cornerToTop[texts++];
+                EXPECT_NEAR(e.Coord[1], (s.a.x + s.b.x) / 2, 1e-6);
+                EXPECT_NEAR(e.Coord[2], (s.a.y + s.b.y) / 2, 1e-6);
+                EXPECT_NEAR(std::stod(e.text.str()), Len(s.a, s.b), 0.0051) << e.text.str();
+                continue;
+            }
             ASSERT_EQ(e.Etype, 2);
             if (e.Layer == 8) {
                 box += e.LineColor == 0xFF808080u;
@@ -78,7 +92,8 @@ TEST_F(SquareFixture, CornerLinesHaveTrueLengthsAndTheBottomIsThePerimeter)
         EXPECT_EQ(green, 1 + sides * 2 * (r.b - 1) + 2 * (sides - 1) + 1 + 2) << r.b;
         EXPECT_EQ(darkGreen, 1);
         EXPECT_EQ(box, 4);
-        EXPECT_EQ(static_cast<int>(ws.CadDraw1.Elements.size()), green + darkGreen + box);
+        EXPECT_EQ(texts, trace.cornerToTop.size());
+        EXPECT_EQ(ws.CadDraw1.Elements.size(), static_cast<size_t>(green + darkGreen + box) + texts);
     }
 }
 
@@ -120,6 +135,25 @@ TEST_F(SquareFixture, TrianglesThatCannotCloseStopWithAMessage)
     for (const auto& el : ws.CadDraw1.Elements)
         for (int k = 1; k <= 6; ++k)
             EXPECT_TRUE(std::isfinite(el.Coord[k]));
+}
+
+// The true lengths on the flat view are for the screen: the saved DXF holds the lines alone.
+TEST_F(SquareFixture, SavedDrawingHoldsNoTrueLengthText)
+{
+    test::TempDir dir;
+    Part(6, 20, 16, 10, 12);
+    ASSERT_EQ(DevelopSquareToRound(ws, nullptr), 0);
+    ASSERT_TRUE(SaveFlatCad(ws, (dir / "square.dxf").string()));
+    std::istringstream in(test::ReadFileBytes(dir / "square.dxf"));
+    int lines = 0, texts = 0;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        lines += l == "LINE";
+        texts += l == "TEXT" || l == "MTEXT";
+    }
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(texts, 0);
 }
 
 } // namespace

@@ -117,10 +117,10 @@ TEST(DataSheet, SegmentedElbowPrintsItsInputsResultsAndPatterns)
     const Page page = p.Print();
     EXPECT_EQ(page.title, "Elbow-/parts/hood.cone");
     EXPECT_EQ(page.At(2, 1), "Segmented Elbow Dimensions:");
-    EXPECT_EQ(page.At(1, 2), "Pipe Diameter: 10");
+    EXPECT_EQ(page.At(1, 2), "Pipe Diameter: 10 in");
     EXPECT_EQ(page.At(1, 3), "Pieces: 4");
-    EXPECT_EQ(page.At(1, 6), "Gore Angle: 15");
-    EXPECT_EQ(page.At(2, 6), "Throat Length: 5.359");
+    EXPECT_EQ(page.At(1, 6), "Gore Angle: 15 deg");
+    EXPECT_EQ(page.At(2, 6), "Throat Length: 5.359 in");
     EXPECT_EQ(page.At(1, 7), "Seam: Throat");
     EXPECT_EQ(page.At(1, 8), "Width X: 31.4159");
     // The two patterns are drawn; the cone's sheet line is not printed for an elbow.
@@ -147,28 +147,28 @@ TEST(DataSheet, RegularConePrintsItsFlatPatternResultsAndTheSheet)
         EXPECT_EQ(p.rec.Calls.back(), "enddoc");
         EXPECT_EQ(page.At(1, 1), "Date: 2024-03-05");
         EXPECT_EQ(page.At(2, 1), "Cone Dimensions:");
-        EXPECT_EQ(page.At(1, 2), "Bottom Diameter: 10");
-        EXPECT_EQ(page.At(2, 2), "Top Diameter: 5");
-        EXPECT_EQ(page.At(3, 2), "Cone Height: 8");
-        EXPECT_EQ(page.At(1, 3), "Side Angle: " + f.SideAngle.text);
-        EXPECT_EQ(page.At(2, 3), "Side Length: " + f.SideLength.text);
+        EXPECT_EQ(page.At(1, 2), "Bottom Diameter: 10 in");
+        EXPECT_EQ(page.At(2, 2), "Top Diameter: 5 in");
+        EXPECT_EQ(page.At(3, 2), "Cone Height: 8 in");
+        EXPECT_EQ(page.At(1, 3), "Side Angle: " + f.SideAngle.text + " deg");
+        EXPECT_EQ(page.At(2, 3), "Side Length: " + f.SideLength.text + " in");
         EXPECT_EQ(page.At(3, 3), r.shape);
         EXPECT_EQ(page.At(2, 5), "Flat Pattern:");
         EXPECT_EQ(page.At(1, 6), "File Name: /parts/hood.cone");
         EXPECT_NE(f.AngleA.text, "---");
-        EXPECT_EQ(page.At(1, 7), "Angle A: " + f.AngleA.text);
-        EXPECT_EQ(page.At(2, 7), "Large Radius: " + f.LargeRadius.text);
-        EXPECT_EQ(page.At(3, 7), "Small Radius: " + f.SmallRadius.text);
-        EXPECT_EQ(page.At(1, 8), "Inner Cord: " + f.InnerCord.text);
-        EXPECT_EQ(page.At(2, 8), "Width X: " + f.WidthX.text);
-        EXPECT_EQ(page.At(3, 8), "Height Y: " + f.HeightY.text);
+        EXPECT_EQ(page.At(1, 7), "Angle A: " + f.AngleA.text + " deg");
+        EXPECT_EQ(page.At(2, 7), "Large Radius: " + f.LargeRadius.text + " in");
+        EXPECT_EQ(page.At(3, 7), "Small Radius: " + f.SmallRadius.text + " in");
+        EXPECT_EQ(page.At(1, 8), "Inner Cord: " + f.InnerCord.text + " in");
+        EXPECT_EQ(page.At(2, 8), "Width X: " + f.WidthX.text + " in");
+        EXPECT_EQ(page.At(3, 8), "Height Y: " + f.HeightY.text + " in");
         EXPECT_EQ(page.rules, std::vector<float>{2});
         // Nothing typed for overlap or clearance: those lines are left out.
         EXPECT_EQ(page.At(3, 9), "<none>");
         EXPECT_EQ(page.At(3, 10), "<none>");
         // The sheet line sits 14 rows below the top of the flat-pattern picture (row 9).
-        EXPECT_EQ(page.At(1, 23), "Sheet:48 X 96 = " + std::to_string(p.ws.Solution.NestCount1) +
-                                      " pcs.   96 X 48 = " +
+        EXPECT_EQ(page.At(1, 23), "Sheet:48 X 96 in = " + std::to_string(p.ws.Solution.NestCount1) +
+                                      " pcs.   96 X 48 in = " +
                                       std::to_string(p.ws.Solution.NestCount2) + " pcs.");
         EXPECT_GT(page.pictureLines, 0);
         EXPECT_TRUE(page.thinStroke);
@@ -185,10 +185,10 @@ TEST(DataSheet, ModifiedConeShowsItsModifiersAndNeverTheSheet)
     EXPECT_EQ(page.At(3, 3), "Units: Inches");
     EXPECT_EQ(page.rules, (std::vector<float>{2, 4}));
     EXPECT_EQ(page.At(1, 5), "File Name: /parts/hood.cone");
-    EXPECT_EQ(page.At(1, 6), "Top Shift: 1.5");
-    EXPECT_EQ(page.At(2, 7), "Top Angle: 10");
-    EXPECT_EQ(page.At(3, 7), "Bottom Angle: " + p.ws.Form.BottomAngle.text);
-    EXPECT_EQ(page.At(2, 8), "Seam Angle: 0");
+    EXPECT_EQ(page.At(1, 6), "Top Shift: 1.5 in");
+    EXPECT_EQ(page.At(2, 7), "Top Angle: 10 deg");
+    EXPECT_EQ(page.At(3, 7), "Bottom Angle: "); // nothing typed, no unit
+    EXPECT_EQ(page.At(2, 8), "Seam Angle: 0 deg");
     EXPECT_EQ(page.At(2, 5), "<none>");
     EXPECT_EQ(page.RowOf("Sheet:"), -1);
     EXPECT_GT(page.pictureLines, 0);
@@ -208,12 +208,12 @@ TEST(DataSheet, SquareToRoundPrintsItsOwnTopAngle)
     const Page page = p.Print();
     EXPECT_EQ(page.title, "Square-/parts/hood.cone");
     EXPECT_EQ(page.At(2, 1), "Square to Round Dimensions:");
-    EXPECT_EQ(page.At(1, 2), "Square Width: 20");
-    EXPECT_EQ(page.At(2, 2), "Top Diameter: 10");
-    EXPECT_EQ(page.At(3, 2), "Height: 12");
-    EXPECT_EQ(page.At(1, 3), "Square Length: 16");
+    EXPECT_EQ(page.At(1, 2), "Square Width: 20 in");
+    EXPECT_EQ(page.At(2, 2), "Top Diameter: 10 in");
+    EXPECT_EQ(page.At(3, 2), "Height: 12 in");
+    EXPECT_EQ(page.At(1, 3), "Square Length: 16 in");
     EXPECT_EQ(page.At(3, 3), "Units: Inches");
-    EXPECT_EQ(page.At(2, 7), "Top Angle: 15");
+    EXPECT_EQ(page.At(2, 7), "Top Angle: 15 deg");
     EXPECT_EQ(page.At(1, 8), "Number of Corner Bends: 4");
     EXPECT_GT(page.pictureLines, 0);
 }
@@ -232,9 +232,9 @@ TEST(DataSheet, OptionalRowsAndWhereThePicturesMove)
         int sheetRow; // follows the picture down past the side-cut rows
     };
     const Row rows[] = {
-        {"overlap only", "0.5", "", "", "", "", "Edge Overlap: 0.5", "<none>", 23},
-        {"x clearance only", "", "1", "", "", "", "<none>", "X,Y Clearence: 1, ", 23},
-        {"y clearance only", "", "", "2", "", "", "<none>", "X,Y Clearence: , 2", 23},
+        {"overlap only", "0.5", "", "", "", "", "Edge Overlap: 0.5 in", "<none>", 23},
+        {"x clearance only", "", "1", "", "", "", "<none>", "X,Y Clearence: 1 in, ", 23},
+        {"y clearance only", "", "", "2", "", "", "<none>", "X,Y Clearence: , 2 in", 23},
         {"side-cut widths", "", "", "", "1", "", "<none>", "<none>", 24},
         {"side-cut arcs", "", "", "", "", "1", "<none>", "<none>", 25},
     };

@@ -246,9 +246,9 @@ TEST_F(ModelFixture, SetViewPlacesCameraAndPlanes)
         EXPECT_FLOAT_EQ(c.pivotXAngle, r.pivotX);
         EXPECT_FLOAT_EQ(c.pivotYAngle, 0);
         EXPECT_FLOAT_EQ(c.y, r.y);
-        EXPECT_NEAR(c.z, -4.5 * 10, 1e-4); // max(o = 8, l = 10)
+        EXPECT_NEAR(c.z, -2.0 * 10, 1e-4); // max(o = 8, l = 10): the part fills the view
         EXPECT_NEAR(c.farLimit, -80, 1e-4);
-        EXPECT_NEAR(c.nearLimit, -20, 1e-4);
+        EXPECT_NEAR(c.nearLimit, -7.5, 1e-4);
     }
     EXPECT_FLOAT_EQ(ws.Model3D.TopPlane.position.x, 1);
     EXPECT_FLOAT_EQ(ws.Model3D.TopPlane.position.y, -8);
@@ -265,7 +265,7 @@ TEST_F(ModelFixture, SetViewPlacesCameraAndPlanes)
     EXPECT_FLOAT_EQ(ws.Model3D.Camera.z, -80);
     for (int i = 0; i < 10000; ++i)
         WheelCamera(ws, 120);
-    EXPECT_FLOAT_EQ(ws.Model3D.Camera.z, -20);
+    EXPECT_FLOAT_EQ(ws.Model3D.Camera.z, -7.5);
     DragCamera(ws, 10, 20);
     EXPECT_FLOAT_EQ(ws.Model3D.Camera.pivotXAngle, -15 - 6);
     EXPECT_FLOAT_EQ(ws.Model3D.Camera.pivotYAngle, 3);

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The desktop program at the bench, under Xvfb with the openbox window manager, driven by
+# keyboard through xdotool: five parts made and saved, then save, quit and reload. Checks
+# what the files hold and keeps a screenshot of every job.
+# Usage: e2e_desktop_xvfb.sh FRUSTIK OUT_DIR
+set -euo pipefail
+prog="$1"
+out="$2"
+for tool in Xvfb openbox xdotool xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+done
+mkdir -p "$out"
+work="$(mktemp -d)"
+data="$work/data"
+mkdir -p "$data/Ostrel/Frustik"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Millimetres, seam and bend bands shown, and the last file loaded at start.
+printf '[Frustik]\nUnits=2\nShowSeam=1\nShowBends=1\nLoadLastFile=1\n' > "$data/Ostrel/Frustik/Frustik.ini"
+# Parts opened through Load Definition, as a user opens the ones kept from earlier work.
+printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeight=400\r\nSeamAngle=90\r\nBends=8\r\n' > "$work/seam.cone"
+printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeight=400\r\nSheetWidth=1250\r\nSheetHeight=2500\r\nXClearance=10\r\nYClearance=10\r\n' > "$work/nest.cone"
+
+# Xvfb picks a free display itself and writes its number: other runs may share the machine.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & pids+=($!)
+for i in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=":$(head -n1 "$work/display")"
+export DISPLAY="$display" XDG_DATA_HOME="$data" FRUSTIK_NO_OPENGL=1 LC_ALL=C
+for i in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pids+=($!)
+
+fail() {
+  echo "FAIL: $*" >&2
+  kill -0 "${app:-0}" 2>/dev/null || echo "(the program is not running)" >&2
+  import -window root "$out/desktop-failure.png" 2>/dev/null || true
+  exit 1
+}
+# Waits for a visible window whose title matches, and prints its id.
+wait_window() {
+  local id
+  id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+  [ -n "$id" ] || fail "no window \"$1\""
+  echo "$id"
+}
+wait_gone() {
+  for i in $(seq 1 150); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" stayed open"
+}
+# Waits until a file exists and stops growing (the program writes files whole, by rename).
+wait_file() {
+  for i in $(seq 1 150); do [ -s "$1" ] && return 0; sleep 0.1; done
+  fail "file $1 not written"
+}
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+typeit() { xdotool type --delay 20 "$1"; }
+# A File menu item by its letter; the menu must be open before the letter arrives, else the
+# letter lands in the field that has the cursor.
+menu() {
+  keys alt+f
+  for i in $(seq 1 40); do
+    [ "$(xdotool search --onlyvisible --class frustik 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.05
+  done
+  sleep 0.2
+  keys "$1"
+}
+# Answers a file dialog with a full path.
+save_as() {
+  local dlg
+  dlg=$(wait_window "$1")
+  xdotool windowactivate --sync "$dlg" 2>/dev/null || true
+  keys ctrl+a; typeit "$2"; keys Return
+  wait_gone "$1"
+}
+shot() { sleep 0.4; import -window root "$out/desktop-$1.png"; }
+start() {
+  "$prog" & pids+=($!); app=$!
+  win=$(wait_window "^Frustik")
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  sleep 0.5
+}
+# Largest |x| or |y| of the points a DXF file holds, to the unit.
+dxf_extent() {
+  awk 'BEGIN{m=0} { gsub("\r","") } prev ~ /^ *(10|20|11|21)$/ { v=$1+0; if (v<0) v=-v; if (v>m) m=v } { prev=$0 } END{printf "%d\n", m}' "$1"
+}
+dxf_count() { tr -d '\r' < "$1" | grep -c "^$2\$" || true; }
+
+start
+sleep 0.3
+# The window fits the 1280 x 800 screen, status line included.
+sleep 0.3
+read -r wx wy ww wh < <(xwininfo -frame -id "$win" | awk -F: '/Absolute upper-left X/{x=$2}/Absolute upper-left Y/{y=$2}/Width/{w=$2}/Height/{h=$2}END{print x+0, y+0, w+0, h+0}')
+[ $((wy + wh)) -le 800 ] && [ $((wx + ww)) -le 1280 ] || fail "window $ww x $wh at $wx,$wy is off the screen"
+
+# Job 1: a 300/500/400 mm frustum typed in, then the same part with a seam at 90 degrees and
+# 8 bends opened, saved as DXF and as a full-size PDF.
+typeit 300; keys Tab; typeit 500; keys Tab; typeit 400; keys Tab F2
+keys alt+s
+shot 1-frustum-typed
+keys ctrl+o; save_as "Load Cone File" "$work/seam.cone"
+wait_window "seam.cone" >/dev/null
+keys alt+l
+shot 1-frustum-seam-bends
+menu f; save_as "Save" "$work/frustum.dxf"
+wait_file "$work/frustum.dxf"
+menu p; save_as "Save Pattern PDF" "$work/frustum.pdf"
+wait_file "$work/frustum.pdf"
+# Large radius of the sector: 250 x 412.3 / 100 = 1030.8 mm.
+ext=$(dxf_extent "$work/frustum.dxf")
+[ "$ext" -ge 1020 ] && [ "$ext" -le 1100 ] || fail "frustum DXF reaches $ext mm, not about 1031"
+[ "$(dxf_count "$work/frustum.dxf" LINE)" -ge 8 ] || fail "frustum DXF lacks its bend lines"
+head -c 5 "$work/frustum.pdf" | grep -q '%PDF-' || fail "frustum.pdf is no PDF"
+pages=$(grep -ac '/Type */Page[^s]' "$work/frustum.pdf" || true)
+[ "$pages" -ge 2 ] || fail "the full-size print has $pages pages"
+
+# Job 2: a square-to-round typed on the Square tab.
+keys alt+q
+typeit 600; keys Tab; typeit 400; keys Tab; typeit 300; keys Tab; typeit 250; keys Tab F2
+keys alt+l
+shot 2-square-to-round
+menu f; save_as "Save" "$work/square.dxf"
+wait_file "$work/square.dxf"
+ext=$(dxf_extent "$work/square.dxf")
+[ "$ext" -ge 300 ] && [ "$ext" -le 3000 ] || fail "square-to-round DXF reaches $ext mm"
+
+# Job 3: an oblique cone (top shifted 100 mm).
+keys alt+o
+typeit 200; keys Tab; typeit 400; keys Tab; typeit 300; keys Tab Tab Tab; typeit 100; keys Tab F2
+keys alt+l
+shot 3-oblique-cone
+menu f; save_as "Save" "$work/oblique.dxf"
+wait_file "$work/oblique.dxf"
+[ "$(dxf_count "$work/oblique.dxf" LINE)" -ge 20 ] || fail "oblique cone DXF has too few lines"
+
+# Job 4: a 200 mm pipe cut at 30 degrees (through the Square tab, so that coming back to
+# the Cone tab puts the cursor into its first field).
+keys alt+q alt+o
+typeit 200; keys Tab; typeit 200; keys Tab; typeit 300; keys Tab Tab Tab; typeit 0; keys Tab; typeit 30; keys Tab F2
+keys alt+l
+shot 4-pipe-cut-30
+menu f; save_as "Save" "$work/pipe.dxf"
+wait_file "$work/pipe.dxf"
+# The pipe unrolls to its circumference, 628.3 mm.
+ext=$(dxf_extent "$work/pipe.dxf")
+[ "$ext" -ge 300 ] && [ "$ext" -le 700 ] || fail "pipe DXF reaches $ext mm"
+
+# Job 5: cones nested on a 1250 x 2500 sheet, saved under a new name, quit, started again.
+keys ctrl+o; save_as "Load Cone File" "$work/nest.cone"
+wait_window "nest.cone" >/dev/null
+keys alt+e
+shot 5-nested-sheet
+keys ctrl+shift+s; save_as "Save Cone File" "$work/kept.cone"
+wait_window "kept.cone" >/dev/null
+grep -q "SheetWidth=1250" "$work/kept.cone" || fail "kept.cone lacks the sheet width"
+grep -q "TopDiameter=300" "$work/kept.cone" || fail "kept.cone lacks the top diameter"
+menu x
+for i in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "program did not quit"
+grep -q "ConeFile=$work/kept.cone" "$data/Ostrel/Frustik/Frustik.ini" || fail "settings do not name kept.cone"
+start
+sleep 0.3
+wait_window "kept.cone" >/dev/null
+keys alt+e
+shot 6-reloaded
+menu x
+for i in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+echo "6 passed, 0 failed"
