@@ -126,7 +126,7 @@ void ReadPlateKeys(Workspace& ws, const IniFile& ini)
 }
 // The pipe tab's keys follow the original layout. A file that holds no pipe part leaves them
 // out, so that a cone file stays byte for byte what older copies write and read.
-constexpr std::array<TextKey, 13> kPipeTextKeys{{
+constexpr std::array<TextKey, 14> kPipeTextKeys{{
     {"ElbowDiameter", &FormState::ElbowDiameter},
     {"ElbowRadius", &FormState::ElbowRadius},
     {"ElbowAngle", &FormState::ElbowAngle},
@@ -140,8 +140,11 @@ constexpr std::array<TextKey, 13> kPipeTextKeys{{
     {"BranchLength", &FormState::BranchLength},
     {"MainLength", &FormState::MainLength},
     {"BranchSeam", &FormState::BranchSeam},
+    {"PipeThickness", &FormState::PipeThickness},
 }};
 constexpr std::string_view kPipePartKey = "PipePart";
+constexpr std::string_view kPipeThicknessRefKey = "PipeThicknessRef";
+constexpr std::string_view kBranchFitKey = "BranchFit";
 
 bool PipeKeysNeeded(const Workspace& ws, const IniFile& ini)
 {
@@ -252,6 +255,8 @@ void WriteDefinitionKeys(Workspace& ws, IniFile& ini)
     ini.Write(kSection, kPipePartKey, std::to_string(std::max(0, f.PipePart.index)));
     for (const auto& t : kPipeTextKeys)
         ini.Write(kSection, t.key, (f.*(t.field)).text);
+    ini.Write(kSection, kPipeThicknessRefKey, std::to_string(f.PipeThicknessRef.index));
+    ini.Write(kSection, kBranchFitKey, std::to_string(f.BranchFit.index == 1 ? 1 : 0));
 }
 
 int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
@@ -286,6 +291,9 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
     ShowPipePartInputs(ws);
     for (const auto& t : kPipeTextKeys)
         (f.*(t.field)).text = FixDecimalSeparator(ini.Read(kSection, t.key).value_or(""), sep);
+    const int ref = ReadIniInteger(ini, kSection, kPipeThicknessRefKey, 1);
+    f.PipeThicknessRef.index = ref >= 0 && ref <= 2 ? ref : 1;
+    f.BranchFit.index = ReadIniInteger(ini, kSection, kBranchFitKey, 0) == 1 ? 1 : 0;
     return tab;
 }
 

@@ -45,7 +45,8 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           HalfPatternCheckBox (0/1) TabControl2 (0 Cone, 1 Square, 2 Pipe)
           PipePart (0 segmented elbow, 1 branch pipe)
   Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
-          (0 Inside, 1 Mean, 2 Outside), Material (0 none, 1 mild steel, 2 stainless,
+          (0 Inside, 1 Mean, 2 Outside), PipeThickness (length) PipeThicknessRef (0 Inside,
+          1 Mean, 2 Outside) for both pipe parts, BranchFit (0 set-on, 1 set-in), Material (0 none, 1 mild steel, 2 stainless,
           3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
 Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..14: Letter A0 A1 A2 A3 A4
   A5 B1 B2 B3 B4 B5 Legal 11x17, 14 Fit pattern: one page), PDFLineThickness (0 thin,
@@ -73,13 +74,13 @@ const char* const kTypedEdits[] = {
     "Density",
     "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
     "MainDiameter", "BranchDiameter", "BranchAngle", "BranchOffset", "BranchLength", "MainLength",
-    "BranchSeam",
+    "BranchSeam", "PipeThickness",
 };
 
 // Controls that take a whole number rather than typed text.
 const char* const kNumberControls[] = {
     "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2", "PipePart",
-    "ConeThicknessRef", "SquareThicknessRef", "Material",
+    "ConeThicknessRef", "SquareThicknessRef", "Material", "PipeThicknessRef", "BranchFit",
 };
 
 // Every key --setting accepts. A key missing here is refused, so this list, the manual page
@@ -179,6 +180,14 @@ std::string TypeInto(Workspace& ws, const std::string& name, const std::string& 
         if (!ParseInt(text, 0, 2, v))
             return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
         (name == "ConeThicknessRef" ? ws.Form.ConeThicknessRef : ws.Form.SquareThicknessRef).index = v;
+    } else if (name == "PipeThicknessRef") {
+        if (!ParseInt(text, 0, 2, v))
+            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
+        ws.Form.PipeThicknessRef.index = v;
+    } else if (name == "BranchFit") {
+        if (!ParseInt(text, 0, 1, v))
+            return "BranchFit takes 0 (set-on) or 1 (set-in)";
+        ws.Form.BranchFit.index = v;
     } else if (name == "Material") {
         if (!ParseInt(text, 0, 6, v))
             return "Material takes a whole number from 0 (none) to 6 (typed density)";

@@ -126,6 +126,13 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"Tangent", Num(e.Tangent)},
         {"SeamAngle", Num(e.SeamAngle)},
     };
+    // The plate of the pipe parts: the typed diameters are read on Reference.
+    const PipePlate& pp = ws.Pipe.Plate;
+    nlohmann::ordered_json pipeThickness = {
+        {"Thickness", Num(pp.Thickness)},
+        {"Reference", ThicknessRefName(pp.Reference)},
+        {"ElbowMeanDiameter", Num(PipeMeanDiameter(e.Diameter, pp))},
+    };
     nlohmann::ordered_json elbowSol = {
         {"GoreAngle", Num(es.GoreAngle)},
         {"ThroatLength", Num(es.ThroatLength)},
@@ -146,6 +153,7 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
         {"BranchLength", Num(b.BranchLength)},
         {"MainLength", Num(b.MainLength)},
         {"BranchSeam", Num(b.BranchSeam)},
+        {"Fit", b.Fit == kBranchSetIn ? "set-in" : "set-on"},
     };
     nlohmann::ordered_json branchSol = {
         {"CrotchLength", Num(bs.CrotchLength)},
@@ -159,7 +167,8 @@ nlohmann::ordered_json ModelToJson(const Workspace& ws)
             {"ElbowSolution", elbowSol},
             {"BranchPipeDefinition", branch},
             {"BranchPipeSolution", branchSol},
-            {"thickness", thickness}};
+            {"thickness", thickness},
+            {"pipeThickness", pipeThickness}};
 }
 
 nlohmann::ordered_json FieldsToJson(Workspace& ws)
@@ -175,7 +184,7 @@ nlohmann::ordered_json FieldsToJson(Workspace& ws)
         else if (c.name == "TabControl2")
             fields[std::string(c.name)] = std::to_string(ws.Form.TabControl2.index);
         else if (c.name == "ConeThicknessRef" || c.name == "SquareThicknessRef" ||
-                 c.name == "Material")
+                 c.name == "PipeThicknessRef" || c.name == "BranchFit" || c.name == "Material")
             fields[std::string(c.name)] = std::to_string(std::get<ComboBox*>(c.control)->index);
         else if (c.name == "PipePart")
             fields[std::string(c.name)] = std::to_string(ws.Form.PipePart.index);

@@ -4,6 +4,7 @@
 #include "app/MainUnit.h"
 #include "model/Workspace.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
@@ -73,9 +74,14 @@ QWidget* TMainForm::BuildBranchInputs()
           "Optional: draws the hole on the main pipe's own pattern");
     Field(f, inner, "BranchSeam", "Branch Seam:", "deg",
           "Degrees round the branch from the crotch side (the side it leans towards)");
+    auto* fit = new QComboBox(inner);
+    fit->setObjectName("BranchFit");
+    fit->setToolTip("With a thickness: set-on stands the branch on the main's outside; "
+                    "set-in passes it through the hole to the main's inside");
+    f->addRow("Fit:", fit);
     iv->addLayout(f);
     auto* note = new QLabel("Two templates: the branch (fish-mouth) and the hole in the main, "
-                            "with their ordinates. No allowance for the material's thickness.",
+                            "with their ordinates, each unrolled on its pipe's mean diameter.",
                             inner);
     note->setWordWrap(true);
     iv->addWidget(note);

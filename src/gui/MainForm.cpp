@@ -184,7 +184,8 @@ void TMainForm::WireEvents()
             else if (name == "TabControl2")
                 Run([](Workspace& w) { OnInputTabChange(w); });
             else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
-                     name == "Material" || name == "PipePart")
+                     name == "PipeThicknessRef" || name == "BranchFit" || name == "Material" ||
+                     name == "PipePart")
                 Run([](Workspace& w) { MenuCalculate(w); });
         });
 }

@@ -2,6 +2,7 @@
 // The third input tab (pipe work: the segmented elbow) and the elbow's result band.
 #include "MainForm.h"
 #include "app/MainUnit.h"
+#include "PlateWidgets.h"
 #include "model/Workspace.h"
 
 #include <QComboBox>
@@ -89,6 +90,12 @@ QWidget* TMainForm::BuildPipeTab()
     inner->setObjectName("ElbowInput");
     pv->addWidget(inner);
     pv->addWidget(BuildBranchInputs());
+    // The plate rows serve both parts, so they sit below whichever part's inputs show.
+    auto* plate = new QWidget(parts);
+    plate->setObjectName("PipePlateInput");
+    auto* plateForm = new QFormLayout(plate);
+    AddPlateRows(plateForm, plate, "PipeThickness", "PipeThicknessRef");
+    pv->addWidget(plate);
     auto* iv = new QVBoxLayout(inner);
     auto* f = new QFormLayout;
     Field(f, inner, "ElbowDiameter", "Pipe Diameter:", nullptr, "Diameter of the pipe");

@@ -21,11 +21,13 @@ FormState::FormState()
     ConeThicknessRef.items = {"Inside", "Mean", "Outside"};
     ConeThicknessRef.index = 1;
     SquareThicknessRef = ConeThicknessRef;
+    PipeThicknessRef = ConeThicknessRef;
     Material.items = {"(none)", "Mild steel", "Stainless", "Aluminium", "Copper", "Brass",
                       "Typed density"};
     PrintAidScaleCheckBox.checked = PrintAidMarksCheckBox.checked = true;
     PrintAidMapCheckBox.checked = PrintAidLineStylesCheckBox.checked = true;
     PipePart.items = {"Segmented Elbow", "Branch Pipe"};
+    BranchFit.items = {"Set-on", "Set-in"};
     BranchDataDisplay.visible = false;
     BranchInput.visible = false;
     BranchHint.visible = false;
@@ -68,6 +70,9 @@ std::vector<FormState::NamedControl> FormState::Controls()
         {"ElbowTangent", &ElbowTangent},
         {"ElbowSeam", &ElbowSeam},
         {"ElbowHint", &ElbowHint},
+        {"PipeThickness", &PipeThickness},
+        {"PipeThicknessRef", &PipeThicknessRef},
+        {"BranchFit", &BranchFit},
         {"ElbowDataDisplay", &ElbowDataDisplay},
         {"GoreAngle", &GoreAngle},
         {"ThroatLength", &ThroatLength},

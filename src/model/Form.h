@@ -113,6 +113,11 @@ struct FormState {
     // one label of that name, and its ordinate tables in OrdinateTable.
     Edit MainDiameter, BranchDiameter, BranchAngle, BranchOffset, BranchLength, MainLength;
     Edit BranchSeam;
+    ComboBox BranchFit; // with a thickness: 0 set-on, 1 set-in
+    // Plate of both pipe parts: thickness and what the typed diameters are measured on
+    // (items as ConeThicknessRef).
+    Edit PipeThickness;
+    ComboBox PipeThicknessRef;
     Label BranchHint{"Requires Main and Branch Diameters and Branch Length (Angle empty: 90)"};
     Label BranchLengthCaption{"Branch Length (from where the axes cross):"};
     Band BranchDataDisplay;

@@ -54,6 +54,17 @@ bool WholePieces(float v, int32_t& pieces)
     return true;
 }
 
+// A wall as thick as the pipe's radius leaves no bore and no mean surface worth developing.
+bool RefusePipeThickness(Workspace& ws, double typedDiameter)
+{
+    const PipePlate& p = ws.Pipe.Plate;
+    if (PipeMeanDiameter(typedDiameter, p) - p.Thickness > 0)
+        return false;
+    SetStatus(ws, "PipeThickness: the thickness leaves no inside surface; it must be less than "
+                  "half the pipe's diameter");
+    return true;
+}
+
 int CalculateElbow(Workspace& ws)
 {
     const ElbowDefinition& e = ws.Pipe.Elbow;
@@ -61,6 +72,8 @@ int CalculateElbow(Workspace& ws)
         SetStatus(ws, "Not Enough Dimensions");
         return 1;
     }
+    if (RefusePipeThickness(ws, e.Diameter))
+        return kPipeInputsRefused;
     if (e.Pieces < 0) {
         SetStatus(ws, "ElbowPieces: the number of pieces must be a whole number from 2 to 99");
         return kPipeInputsRefused;
@@ -104,6 +117,29 @@ int CalculateBranch(Workspace& ws)
 
 } // namespace
 
+bool ReadPipePlate(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    PipePlate& p = ws.Pipe.Plate;
+    p = PipePlate{};
+    float t = 0;
+    if (!ReadField(ws, f.PipeThickness, t))
+        return false;
+    if (!std::isfinite(t) || t < 0) {
+        ws.ui.ShowMessageBox("Bad number in PipeThickness",
+                             "A thickness is a length of 0 or more, not " + f.PipeThickness.text +
+                                 ".",
+                             mtWarningOk);
+        return false;
+    }
+    p.Thickness = ToInches(ws, t);
+    const int ref = f.PipeThicknessRef.index;
+    p.Reference = ref == 0   ? ThicknessRef::Inside
+                  : ref == 2 ? ThicknessRef::Outside
+                             : ThicknessRef::Mean;
+    return true;
+}
+
 // Lengths of the branch pipe in inches, its angles in degrees; an empty Branch Angle is a
 // tee, the common case.
 bool ReadBranchInputs(Workspace& ws)
@@ -121,6 +157,9 @@ bool ReadBranchInputs(Workspace& ws)
     else if (!ReadField(ws, f.BranchAngle, b.BranchAngle))
         return false;
     b.BranchSeam = NormalizeAngle(b.BranchSeam);
+    b.Thickness = ws.Pipe.Plate.Thickness;
+    b.DiameterRef = static_cast<int>(ws.Pipe.Plate.Reference);
+    b.Fit = f.BranchFit.index == kBranchSetIn ? kBranchSetIn : kBranchSetOn;
     return true;
 }
 
@@ -175,7 +214,8 @@ int CalculatePipePart(Workspace& ws)
     ClearElbowLabels(ws);
     ClearBranchLabels(ws);
     const bool branch = CurrentPipePart(ws) == PipePartKind::BranchPipe;
-    if (!ReadInputs(ws) || !(branch ? ReadBranchInputs(ws) : ReadElbowInputs(ws)))
+    if (!ReadInputs(ws) || !ReadPipePlate(ws) ||
+        !(branch ? ReadBranchInputs(ws) : ReadElbowInputs(ws)))
         return 3;
     ws.State.CircleDivisions = 40;
     ClearViews(ws);
@@ -258,8 +298,10 @@ void ClearPipeFields(Workspace& ws)
     for (Edit* e : {&f.ElbowDiameter, &f.ElbowRadius, &f.ElbowAngle, &f.ElbowPieces,
                     &f.ElbowTangent, &f.ElbowSeam, &f.MainDiameter, &f.BranchDiameter,
                     &f.BranchAngle, &f.BranchOffset, &f.BranchLength, &f.MainLength,
-                    &f.BranchSeam})
+                    &f.BranchSeam, &f.PipeThickness})
         e->text.clear();
+    f.PipeThicknessRef.index = 1;
+    f.BranchFit.index = 0;
     ws.Pipe = PipeParts{};
     ClearBranchLabels(ws);
     f.ElbowDataDisplay.visible = false;

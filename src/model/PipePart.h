@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/PlateModel.h"
 #include "pattern/BranchPipe.h"
 
 namespace frustik {
@@ -36,7 +37,24 @@ struct ElbowSolution {
     int32_t StripsPerSheet = 0;
 };
 
+// Plate of the pipe parts (inches): the typed diameters are read on `Reference`, each
+// pipe is developed on its mean diameter.
+struct PipePlate {
+    float Thickness = 0;
+    ThicknessRef Reference = ThicknessRef::Mean;
+};
+
+// The mean diameter of a pipe whose diameter `typed` is measured on `ref`.
+inline double PipeMeanDiameter(double typed, const PipePlate& plate)
+{
+    const double t = plate.Thickness;
+    return plate.Reference == ThicknessRef::Inside    ? typed + t
+           : plate.Reference == ThicknessRef::Outside ? typed - t
+                                                      : typed;
+}
+
 struct PipeParts {
+    PipePlate Plate;
     ElbowDefinition Elbow;
     ElbowSolution ElbowResult;
     BranchPipeDefinition Branch;

@@ -107,6 +107,30 @@ void JointExtremes(const Frame& f, double& tMax, double& tMin, double* atMax = n
 
 } // namespace
 
+// Set-on: the branch's bore stands on the main's outside, so its template is cut where the
+// branch's inside meets the main's outside, and the hole is the bore on the main's outside.
+// Set-in: the branch's outside reaches the main's inside, and the hole on the main's outside
+// is as wide as the branch's outside, so the branch passes through it.
+BranchSurfaces BranchSurfacesOf(const BranchPipeDefinition& d)
+{
+    const double t = d.Thickness > 0 && std::isfinite(d.Thickness) ? d.Thickness : 0.0;
+    const double shift = d.DiameterRef == 0 ? t : d.DiameterRef == 2 ? -t : 0.0;
+    BranchSurfaces s;
+    s.mainMean = (d.MainDiameter + shift) / 2;
+    s.branchMean = (d.BranchDiameter + shift) / 2;
+    const double h = t / 2;
+    if (d.Fit == kBranchSetIn) {
+        s.branchCutMain = s.mainMean - h;
+        s.branchCutBranch = s.branchMean + h;
+        s.holeMain = s.mainMean + h;
+        s.holeBranch = s.branchMean + h;
+    } else {
+        s.branchCutMain = s.holeMain = s.mainMean + h;
+        s.branchCutBranch = s.holeBranch = s.branchMean - h;
+    }
+    return s;
+}
+
 BranchPipeProblem CheckBranchPipe(const BranchPipeDefinition& d)
 {
     if (!Finite(d.MainDiameter) || d.MainDiameter <= 0)
@@ -117,18 +141,29 @@ BranchPipeProblem CheckBranchPipe(const BranchPipeDefinition& d)
         return {"BranchDiameter", "Branch Diameter must not be larger than Main Diameter"};
     if (!Finite(d.BranchAngle) || d.BranchAngle < 15 || d.BranchAngle > 90)
         return {"BranchAngle", "Branch Angle must be between 15 and 90 degrees"};
-    const double R = d.MainDiameter / 2.0, r = d.BranchDiameter / 2.0;
+    if (!Finite(d.Thickness) || d.Thickness < 0)
+        return {"PipeThickness", "Thickness must be 0 or more"};
+    const BranchSurfaces ps = BranchSurfacesOf(d);
+    if (!(ps.branchMean - d.Thickness / 2.0 > 0))
+        return {"PipeThickness", "The thickness leaves no inside surface; it must be less than "
+                                 "half the branch's diameter"};
+    const double R = ps.mainMean, r = ps.branchMean;
     // A tangent branch typed in millimetres arrives as floats in inches; a few units in the
     // last place of the main radius are that rounding, not a branch outside the main.
     if (!Finite(d.BranchOffset) || std::fabs(d.BranchOffset) + r > R * (1 + 4e-7))
         return {"BranchOffset",
                 "Branch Offset too large: the branch must stay within the main pipe "
                 "(offset + branch radius at most the main radius)"};
+    if (std::fabs(d.BranchOffset) + ps.branchCutBranch > ps.branchCutMain * (1 + 4e-7))
+        return {"BranchFit", "A set-in branch must pass inside the main pipe: its outside "
+                             "diameter plus twice the offset must not exceed the main's "
+                             "inside diameter"};
     if (!Finite(d.BranchSeam))
         return {"BranchSeam", "Branch Seam must be a number of degrees"};
     if (!Finite(d.BranchLength) || d.BranchLength <= 0)
         return {"BranchLength", "Branch Length must be greater than 0"};
-    const Frame f = FrameOf(R, r, d.BranchAngle, d.BranchOffset);
+    const Frame f = FrameOf(ps.branchCutMain, ps.branchCutBranch, d.BranchAngle, d.BranchOffset);
+    const Frame fh = FrameOf(ps.holeMain, ps.holeBranch, d.BranchAngle, d.BranchOffset);
     double tMax = 0, tMin = 0;
     JointExtremes(f, tMax, tMin);
     if (!(d.BranchLength > tMax))
@@ -137,8 +172,8 @@ BranchPipeProblem CheckBranchPipe(const BranchPipeDefinition& d)
     if (!Finite(d.MainLength) || d.MainLength < 0)
         return {"MainLength", "Main Length must be 0 (not given) or greater"};
     if (d.MainLength > 0) {
-        const double xMax = PeriodicMax([&f](double p) { return SurfacePoint(f, p, JointT(f, p)).x; });
-        const double xMin = -PeriodicMax([&f](double p) { return -SurfacePoint(f, p, JointT(f, p)).x; });
+        const double xMax = PeriodicMax([&fh](double p) { return SurfacePoint(fh, p, JointT(fh, p)).x; });
+        const double xMin = -PeriodicMax([&fh](double p) { return -SurfacePoint(fh, p, JointT(fh, p)).x; });
         if (std::max(xMax, -xMin) > d.MainLength / 2.0)
             return {"MainLength", "Main Length too short: the hole must lie within the main "
                                   "pipe, which is centred on the crossing point"};
@@ -164,8 +199,9 @@ BranchPipeGeometry ComputeBranchPipe(const BranchPipeDefinition& d, int ordinate
     const int n = std::clamp(ordinates, kBranchMinOrdinates, 3600);
     const int sub = std::max(1, (std::clamp(curvePoints, 1, 36000) + n - 1) / n);
     const int m = n * sub;
-    g.R = d.MainDiameter / 2.0;
-    g.r = d.BranchDiameter / 2.0;
+    const BranchSurfaces ps = BranchSurfacesOf(d);
+    g.R = ps.mainMean;
+    g.r = ps.branchMean;
     g.alpha = d.BranchAngle;
     g.offset = d.BranchOffset;
     g.L = d.BranchLength;
@@ -174,7 +210,10 @@ BranchPipeGeometry ComputeBranchPipe(const BranchPipeDefinition& d, int ordinate
     if (g.seam < 0)
         g.seam += 360;
     g.ordinates = n;
-    const Frame f = FrameOf(g.R, g.r, g.alpha, g.offset);
+    // f: the surfaces the branch template is cut to; fh: those the hole is cut to. Both are
+    // the mean surfaces without a thickness.
+    const Frame f = FrameOf(ps.branchCutMain, ps.branchCutBranch, g.alpha, g.offset);
+    const Frame fh = FrameOf(ps.holeMain, ps.holeBranch, g.alpha, g.offset);
 
     double tMax = 0, tMin = 0, atCrotch = 0, atHeel = 0;
     JointExtremes(f, tMax, tMin, &atCrotch, &atHeel);
@@ -185,17 +224,20 @@ BranchPipeGeometry ComputeBranchPipe(const BranchPipeDefinition& d, int ordinate
 
     // The hole round the main: its across positions run from offset - r to offset + r, and
     // the arc from the top line grows with them.
-    auto arc = [&g](double z) { return g.R * std::asin(std::clamp(z / g.R, -1.0, 1.0)); };
-    s.HoleWidth = static_cast<float>(arc(g.offset + g.r) - arc(g.offset - g.r));
-    auto along = [&f](double p) { return SurfacePoint(f, p, JointT(f, p)).x; };
+    // The hole's arcs are measured on the main's mean surface, where its template is unrolled.
+    auto arc = [&g, &ps](double z) {
+        return g.R * std::asin(std::clamp(z / ps.holeMain, -1.0, 1.0));
+    };
+    s.HoleWidth = static_cast<float>(arc(g.offset + ps.holeBranch) - arc(g.offset - ps.holeBranch));
+    auto along = [&fh](double p) { return SurfacePoint(fh, p, JointT(fh, p)).x; };
     double atMaxX = 0, atMinX = 0;
     g.holeMaxX = PeriodicMax(along, &atMaxX);
     g.holeMinX = -PeriodicMax([&along](double p) { return -along(p); }, &atMinX);
     s.HoleLength = static_cast<float>(g.holeMaxX - g.holeMinX);
     // Drawn as seen from outside: the front of the main (positive z) lies below the top line.
-    g.holeMinY = -arc(g.offset + g.r);
-    g.holeMaxY = -arc(g.offset - g.r);
-    const double tPierce = MainHeight(f, g.offset) / f.sa;
+    g.holeMinY = -arc(g.offset + ps.holeBranch);
+    g.holeMaxY = -arc(g.offset - ps.holeBranch);
+    const double tPierce = MainHeight(fh, g.offset) / fh.sa;
     g.holeCentre = {tPierce * f.ca, -arc(g.offset), 0};
 
     const double phi0 = g.seam / kDegPerRad;
@@ -237,7 +279,8 @@ BranchPipeGeometry ComputeBranchPipe(const BranchPipeDefinition& d, int ordinate
         g.curve3D.push_back(p);
         const TDPoint b{last ? pr : -pr + 2 * pr * u, g.freeEndY - (g.L - t), 0};
         g.branchCurve.push_back(b);
-        const TDPoint h{p.x, -g.R * std::atan2(p.z, std::max(p.y, 0.0)), 0};
+        const TDPoint ph = SurfacePoint(fh, phi, JointT(fh, phi));
+        const TDPoint h{ph.x, -g.R * std::atan2(ph.z, std::max(ph.y, 0.0)), 0};
         g.holeCurve.push_back(h);
         if (samples[i].ordinate) {
             const double deg = std::fmod(g.seam + 360.0 * u, 360.0);

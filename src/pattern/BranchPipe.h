@@ -21,7 +21,27 @@ struct BranchPipeDefinition {
     float BranchLength = 0;  // from where the axes cross, along the branch axis, to the free end
     float MainLength = 0;    // the main pipe's length for its own pattern; 0 when not given
     float BranchSeam = 0;    // plan angle of the branch's seam, degrees from the crotch side
+    // Plate: the wall thickness, the surface both typed diameters are measured on (0 inside,
+    // 1 mean, 2 outside) and the fit (0 set-on: the branch stands on the main's outside;
+    // 1 set-in: the branch passes through the hole to the main's inside). Each template is
+    // unrolled on its pipe's mean diameter; the curves are computed between the surfaces
+    // that touch.
+    float Thickness = 0;
+    int DiameterRef = 1;
+    int Fit = 0;
 };
+
+inline constexpr int kBranchSetOn = 0;
+inline constexpr int kBranchSetIn = 1;
+
+// The radii the templates are computed with (inches): the mean radii the templates are
+// unrolled on, and the main's and branch's surfaces that meet for each template.
+struct BranchSurfaces {
+    double mainMean = 0, branchMean = 0;
+    double branchCutMain = 0, branchCutBranch = 0; // the branch template's curve
+    double holeMain = 0, holeBranch = 0;           // the hole template's curve
+};
+BranchSurfaces BranchSurfacesOf(const BranchPipeDefinition& d);
 
 // The measures shown for a branch pipe (inches).
 struct BranchPipeSolution {

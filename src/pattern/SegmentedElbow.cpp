@@ -108,7 +108,7 @@ ElbowInputs ElbowInputsOf(const Workspace& ws)
 {
     const ElbowDefinition& e = ws.Pipe.Elbow;
     ElbowInputs in;
-    in.diameter = e.Diameter;
+    in.diameter = PipeMeanDiameter(e.Diameter, ws.Pipe.Plate);
     in.radius = e.Radius;
     in.angle = e.Angle;
     in.pieces = e.Pieces;

@@ -107,6 +107,31 @@ TEST(Cli, PlateControlsAndResults)
     }
 }
 
+// The pipe plate: the elbow developed on its mean diameter, the fit refused out of range.
+TEST(Cli, PipePlateControls)
+{
+    TempDir dir;
+    const auto r = RunCli({"--set", "TabControl2=2", "--set", "ElbowDiameter=10", "--set",
+                           "ElbowRadius=15", "--set", "ElbowAngle=90", "--set", "ElbowPieces=4",
+                           "--set", "PipeThickness=1/2", "--set", "PipeThicknessRef=0", "--set",
+                           "BranchFit=1", "--json"},
+                          dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["model"]["pipeThickness"]["Reference"], "Inside");
+    EXPECT_NEAR(j["model"]["pipeThickness"]["ElbowMeanDiameter"].get<double>(), 10.5, 1e-6);
+    EXPECT_NEAR(j["model"]["ElbowSolution"]["WidthX"].get<double>(), 3.14159265 * 10.5, 1e-4);
+    EXPECT_EQ(j["fields"]["PipeThicknessRef"], "0");
+    EXPECT_EQ(j["fields"]["BranchFit"], "1");
+    for (const auto& [set, message] :
+         {std::pair{"PipeThicknessRef=3", "PipeThicknessRef takes 0 (Inside), 1 (Mean) or 2"},
+          {"BranchFit=2", "BranchFit takes 0 (set-on) or 1 (set-in)"}}) {
+        const auto bad = RunCli({"--set", set}, dir);
+        EXPECT_EQ(bad.status, 2) << set;
+        EXPECT_NE(bad.err.find(message), std::string::npos) << bad.err;
+    }
+}
+
 // "Fit pattern" size.
 TEST(Cli, PrintSettingsShapeThePdf)
 {

@@ -141,6 +141,49 @@ TEST_F(ElbowDriverTest, SeamWordsAndTheThreeDPieces)
     EXPECT_FALSE(ws.Form.ElbowDataDisplay.visible);
 }
 
+// A plate elbow is developed on its mean diameter, whichever surface the diameter is typed
+// on; the bend radius stays the centreline's.
+TEST_F(ElbowDriverTest, ThicknessDevelopsTheMeanDiameter)
+{
+    const struct {
+        int ref;
+        const char* d;
+        double mean;
+    } rows[] = {{0, "10", 10.5}, {1, "10", 10}, {2, "10", 9.5}};
+    const double R = 15, theta = 90.0 / 6 * kPi / 180; // 4 pieces: 6 half gores
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ref);
+        Elbow(r.d, "15", "90", "4", "2");
+        ws.Form.PipeThickness.text = "0.5";
+        ws.Form.PipeThicknessRef.index = r.ref;
+        ASSERT_EQ(Calculate(ws), 0) << ws.Form.StatusLabel.text;
+        EXPECT_NEAR(ws.Pipe.ElbowResult.WidthX, kPi * r.mean, 1e-4);
+        const ElbowDevelopment dev = DevelopElbowOrdinates(ElbowInputsOf(ws), kElbowOrdinates);
+        ASSERT_TRUE(dev.ok);
+        for (const ElbowOrdinate& o : dev.ordinates) {
+            const double h = (R - r.mean / 2 * std::cos(o.phi * kPi / 180)) * std::tan(theta);
+            EXPECT_NEAR(o.x, kPi * r.mean * o.number / kElbowOrdinates, 1e-9);
+            EXPECT_NEAR(o.gore, 2 * h, 1e-9);
+            EXPECT_NEAR(o.end, h + 2, 1e-9);
+        }
+        EXPECT_NEAR(ws.Pipe.ElbowResult.ThroatLength, 2 * (R - r.mean / 2) * std::tan(theta), 1e-4);
+    }
+
+    // Outside 10 with a 5 wall leaves no bore: refused naming the field. A negative or
+    // unreadable thickness never reaches the developer.
+    Elbow("10", "15", "90", "4");
+    ws.Form.PipeThickness.text = "5";
+    ws.Form.PipeThicknessRef.index = 2;
+    EXPECT_EQ(Calculate(ws), kPipeInputsRefused);
+    EXPECT_EQ(ws.Form.StatusLabel.text.rfind("PipeThickness: ", 0), 0u) << ws.Form.StatusLabel.text;
+    EXPECT_TRUE(ws.CadDraw1.Elements.empty());
+    for (const char* bad : {"-1", "x"}) {
+        ws.Form.PipeThickness.text = bad;
+        EXPECT_EQ(Calculate(ws), 3) << bad;
+    }
+    EXPECT_FALSE(ui.messages.empty());
+}
+
 TEST_F(ElbowDriverTest, PartFileKeepsTheElbowAfterTheOriginalKeys)
 {
     test::TempDir dir;
@@ -170,6 +213,33 @@ TEST_F(ElbowDriverTest, PartFileKeepsTheElbowAfterTheOriginalKeys)
     ws.Form.ConeTopDiameter.text = "5";
     ASSERT_TRUE(SaveDefinition(ws, (dir / "cone.cone").string()));
     EXPECT_EQ(test::ReadFileBytes(dir / "cone.cone").find("Elbow"), std::string::npos);
+}
+
+// The pipe plate keys follow the pipe keys and bring back the same developed elbow.
+TEST_F(ElbowDriverTest, PartFileKeepsThePipePlate)
+{
+    test::TempDir dir;
+    ws.State.DataFolder = dir.Path().string() + "/";
+    Elbow("10", "15", "90", "4");
+    ws.Form.PipeThickness.text = "0.5";
+    ws.Form.PipeThicknessRef.index = 2;
+    ws.Form.BranchFit.index = 1;
+    ASSERT_EQ(Calculate(ws), 0);
+    const std::string path = (dir / "plate.cone").string();
+    ASSERT_TRUE(SaveDefinition(ws, path));
+    const std::string bytes = test::ReadFileBytes(path);
+    EXPECT_NE(bytes.find("BranchSeam=\r\nPipeThickness=0.5\r\nPipeThicknessRef=2\r\n"
+                         "BranchFit=1\r\n"),
+              std::string::npos)
+        << bytes;
+
+    ScriptedUi ui2;
+    Workspace other(ui2);
+    AssignFieldTags(other);
+    ASSERT_TRUE(LoadDefinition(other, path));
+    EXPECT_EQ(other.Form.PipeThicknessRef.index, 2);
+    EXPECT_EQ(other.Form.BranchFit.index, 1);
+    EXPECT_NEAR(other.Pipe.ElbowResult.WidthX, kPi * 9.5, 1e-4);
 }
 
 TEST_F(ElbowDriverTest, DimensionFileListsBothPiecesNumberedAsDrawn)

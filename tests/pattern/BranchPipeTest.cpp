@@ -151,6 +151,68 @@ TEST(BranchPipeGeometryTest, TemplatesWrapBackOntoTheOtherPipe)
     }
 }
 
+// With a plate, each template is unrolled on its pipe's mean diameter but its curve lies
+// where the chosen surfaces meet: set-on, branch inside on main outside for both; set-in,
+// branch outside on main inside for the branch and branch outside on main outside for the
+// hole. Wrapped back on the mean circumference and the chosen radius, every point lands on
+// the other surface.
+TEST(BranchPipeGeometryTest, PlateTemplatesMeetTheChosenSurfaces)
+{
+    const double t = 0.4;
+    const std::pair<const char*, Part> parts[] = {
+        {"small branch", {20, 4, 90, 0, 15, 0, 90}},
+        {"45 lateral", {10, 6, 45, 0, 20, 0, 30}},
+        {"offset lateral", {12, 5, 30, -2.5, 25}},
+    };
+    for (const auto& [name, part] : parts)
+        for (int ref : {0, 1, 2})
+            for (int fit : {kBranchSetOn, kBranchSetIn}) {
+                SCOPED_TRACE(std::string(name) + " ref " + std::to_string(ref) + " fit " +
+                             std::to_string(fit));
+                BranchPipeDefinition def = part.Def();
+                def.Thickness = static_cast<float>(t);
+                def.DiameterRef = ref;
+                def.Fit = fit;
+                const BranchPipeGeometry g = ComputeBranchPipe(def, 24, 480);
+                ASSERT_TRUE(g.ok);
+                const double shift = ref == 0 ? t : ref == 2 ? -t : 0;
+                const double Rm = (part.D + shift) / 2, rm = (part.d + shift) / 2;
+                const double sideB = fit == kBranchSetIn ? 1 : -1;
+                const double rCut = rm + sideB * t / 2, RCut = Rm - sideB * t / 2;
+                const double rHole = rm + sideB * t / 2, RHole = Rm + t / 2;
+                const V u = part.Axis(), a = part.Crotch(), b = Cross(u, a);
+                for (const TDPoint& p : g.branchCurve) {
+                    const double phi = part.seam / kRad + (p.x + M_PI * rm) / rm;
+                    const double along = part.L - (g.freeEndY - p.y);
+                    const V q = Add(Add(part.Origin(), Scale(u, along)),
+                                    Add(Scale(a, rCut * std::cos(phi)), Scale(b, rCut * std::sin(phi))));
+                    EXPECT_NEAR(part.DistanceToMainAxis(q), RCut, 1e-5 * Rm);
+                }
+                for (const TDPoint& p : g.holeCurve) {
+                    const double theta = -p.y / Rm;
+                    const V q{p.x, RHole * std::cos(theta), RHole * std::sin(theta)};
+                    EXPECT_NEAR(part.DistanceToBranchAxis(q), rHole, 1e-5 * rm);
+                }
+                EXPECT_NEAR(g.branchCurve.back().x - g.branchCurve.front().x, 2 * M_PI * rm, 1e-6);
+                EXPECT_NEAR(g.R, Rm, 1e-6);
+                EXPECT_NEAR(g.r, rm, 1e-6);
+            }
+
+    // Without a thickness the fit and the reference change nothing.
+    const Part lateral{10, 6, 45, 0, 20, 0, 30};
+    const BranchPipeGeometry plain = ComputeBranchPipe(lateral.Def(), 24, 480);
+    BranchPipeDefinition def = lateral.Def();
+    def.Fit = kBranchSetIn;
+    def.DiameterRef = 2;
+    const BranchPipeGeometry same = ComputeBranchPipe(def, 24, 480);
+    ASSERT_TRUE(plain.ok && same.ok);
+    ASSERT_EQ(plain.branchCurve.size(), same.branchCurve.size());
+    for (size_t i = 0; i < plain.branchCurve.size(); ++i) {
+        EXPECT_EQ(plain.branchCurve[i].y, same.branchCurve[i].y);
+        EXPECT_EQ(plain.holeCurve[i].y, same.holeCurve[i].y);
+    }
+}
+
 // Closed forms: a centred tee, the hole of a centred lateral (d / sin a long), the width of
 // any hole round the main.
 TEST(BranchPipeGeometryTest, MeasuresMatchClosedForms)
@@ -245,6 +307,11 @@ TEST(BranchPipeCheckTest, RefusedInputsNameTheirField)
         // The hole is 6 long, centred: a main of 5.9 cannot hold it.
         {"MainLength", "Main Length too short", [](BranchPipeDefinition& d) { d.MainLength = 5.9f; }},
         {"BranchSeam", "Branch Seam must be a number", [](BranchPipeDefinition& d) { d.BranchSeam = NAN; }},
+        {"PipeThickness", "Thickness must be 0 or more", [](BranchPipeDefinition& d) { d.Thickness = -1; }},
+        // Outside 6 with a 3 wall: no bore left.
+        {"PipeThickness", "The thickness leaves no inside surface", [](BranchPipeDefinition& d) { d.Thickness = 3; d.DiameterRef = 2; }},
+        // Equal pipes: a set-in branch's outside cannot pass the main's inside.
+        {"BranchFit", "A set-in branch must pass", [](BranchPipeDefinition& d) { d.BranchDiameter = 10; d.Thickness = 0.2f; d.Fit = kBranchSetIn; }},
     };
     for (const auto& row : rows) {
         BranchPipeDefinition d = tee();
