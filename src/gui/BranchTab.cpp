@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The branch pipe's inputs on the pipe tab and its result band.
 #include "MainForm.h"
+#include "InputRows.h"
 #include "app/MainUnit.h"
 #include "model/Workspace.h"
 
@@ -17,62 +18,25 @@
 
 namespace frustik {
 
-namespace {
-
-QLabel* Named(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* Field(QFormLayout* form, QWidget* parent, const char* name, QWidget* caption,
-                 const char* unit, const char* hint)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMinimumWidth(90);
-    edit->setToolTip(hint);
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit, 1);
-    auto* u = new QLabel(parent);
-    u->setMinimumWidth(28);
-    if (unit)
-        u->setText(unit);
-    else
-        u->setProperty("unitLabel", true);
-    row->addWidget(u);
-    form->addRow(caption, row);
-    return edit;
-}
-
-QLineEdit* Field(QFormLayout* form, QWidget* parent, const char* name, const char* caption,
-                 const char* unit, const char* hint)
-{
-    return Field(form, parent, name, new QLabel(caption, parent), unit, hint);
-}
-
-} // namespace
-
 QWidget* TMainForm::BuildBranchInputs()
 {
     auto* inner = new QWidget;
     inner->setObjectName("BranchInput");
     auto* iv = new QVBoxLayout(inner);
     auto* f = new QFormLayout;
-    Field(f, inner, "MainDiameter", "Main Diameter:", nullptr, "Diameter of the pipe the branch joins");
-    Field(f, inner, "BranchDiameter", "Branch Diameter:", nullptr, "At most the main diameter");
-    Field(f, inner, "BranchAngle", "Branch Angle:", "deg",
+    AddInputRow(f, inner, "MainDiameter", "Main Diameter:", nullptr, "Diameter of the pipe the branch joins");
+    AddInputRow(f, inner, "BranchDiameter", "Branch Diameter:", nullptr, "At most the main diameter");
+    AddInputRow(f, inner, "BranchAngle", "Branch Angle:", "deg",
           "Between the axes, 15 to 90 degrees; empty is 90 (a tee)");
-    Field(f, inner, "BranchOffset", "Branch Offset:", nullptr,
+    AddInputRow(f, inner, "BranchOffset", "Branch Offset:", nullptr,
           "Of the branch axis from the main axis; 0 is centred");
-    auto* lengthCaption = Named(inner, "BranchLengthCaption");
+    auto* lengthCaption = NamedLabel(inner, "BranchLengthCaption");
     lengthCaption->setWordWrap(true);
-    Field(f, inner, "BranchLength", lengthCaption, nullptr,
+    AddInputRow(f, inner, "BranchLength", lengthCaption, nullptr,
           "From the point where the axes cross, along the branch axis, to the branch's free end");
-    Field(f, inner, "MainLength", "Main Length:", nullptr,
+    AddInputRow(f, inner, "MainLength", "Main Length:", nullptr,
           "Optional: draws the hole on the main pipe's own pattern");
-    Field(f, inner, "BranchSeam", "Branch Seam:", "deg",
+    AddInputRow(f, inner, "BranchSeam", "Branch Seam:", "deg",
           "Degrees round the branch from the crotch side (the side it leans towards)");
     auto* fit = new QComboBox(inner);
     fit->setObjectName("BranchFit");
@@ -110,7 +74,7 @@ QWidget* TMainForm::BuildBranchBand(QWidget* parent)
     int row = 0;
     for (const auto& r : rows) {
         grid->addWidget(new QLabel(r.caption, band), row, 0);
-        auto* value = Named(band, r.value);
+        auto* value = NamedLabel(band, r.value);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(60);
         grid->addWidget(value, row, 1);
@@ -125,7 +89,7 @@ QWidget* TMainForm::BuildBranchBand(QWidget* parent)
     tableBox->addWidget(new QLabel("Ordinates (branch: along it and its length to the free end; "
                                    "hole: from its centre mark):",
                                    band));
-    auto* table = Named(band, "OrdinateTable");
+    auto* table = NamedLabel(band, "OrdinateTable");
     table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     table->setTextInteractionFlags(Qt::TextSelectableByMouse);
     table->setAlignment(Qt::AlignLeft | Qt::AlignTop);

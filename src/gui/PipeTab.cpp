@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The third input tab (pipe work: the segmented elbow) and the elbow's result band.
 #include "MainForm.h"
+#include "InputRows.h"
 #include "app/MainUnit.h"
 #include "PlateWidgets.h"
 #include "model/Workspace.h"
@@ -19,38 +20,6 @@
 #include <QVBoxLayout>
 
 namespace frustik {
-
-namespace {
-
-QLabel* Named(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-// One input row as on the other tabs: caption, field, unit label (lengths follow the units).
-QLineEdit* Field(QFormLayout* form, QWidget* parent, const char* name, const char* caption,
-                 const char* unit, const char* hint)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMinimumWidth(90);
-    edit->setToolTip(hint);
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit, 1);
-    auto* u = new QLabel(parent);
-    u->setMinimumWidth(28);
-    if (unit)
-        u->setText(unit);
-    else
-        u->setProperty("unitLabel", true);
-    row->addWidget(u);
-    form->addRow(caption, row);
-    return edit;
-}
-
-} // namespace
 
 QWidget* TMainForm::BuildPipeTab()
 {
@@ -74,10 +43,10 @@ QWidget* TMainForm::BuildPipeTab()
     calc->setToolTip("Calculate the part (F2)");
     connect(calc, &QPushButton::clicked, this, [this] { Run([](Workspace& w) { MenuCalculate(w); }); });
     hv->addWidget(calc);
-    auto* hint = Named(header, "ElbowHint");
+    auto* hint = NamedLabel(header, "ElbowHint");
     hint->setWordWrap(true);
     hv->addWidget(hint);
-    auto* branchHint = Named(header, "BranchHint");
+    auto* branchHint = NamedLabel(header, "BranchHint");
     branchHint->setWordWrap(true);
     hv->addWidget(branchHint);
     v->addWidget(header);
@@ -98,12 +67,12 @@ QWidget* TMainForm::BuildPipeTab()
     pv->addWidget(plate);
     auto* iv = new QVBoxLayout(inner);
     auto* f = new QFormLayout;
-    Field(f, inner, "ElbowDiameter", "Pipe Diameter:", nullptr, "Diameter of the pipe");
-    Field(f, inner, "ElbowRadius", "Bend Radius:", nullptr,
+    AddInputRow(f, inner, "ElbowDiameter", "Pipe Diameter:", nullptr, "Diameter of the pipe");
+    AddInputRow(f, inner, "ElbowRadius", "Bend Radius:", nullptr,
           "Radius of the bend's centreline; at least half the pipe diameter");
-    Field(f, inner, "ElbowAngle", "Bend Angle:", "deg", "1 to 180 degrees");
-    Field(f, inner, "ElbowPieces", "Pieces:", "", "Two end half-gores plus the full gores between them");
-    Field(f, inner, "ElbowTangent", "Tangent:", nullptr, "Straight length added to each end piece");
+    AddInputRow(f, inner, "ElbowAngle", "Bend Angle:", "deg", "1 to 180 degrees");
+    AddInputRow(f, inner, "ElbowPieces", "Pieces:", "", "Two end half-gores plus the full gores between them");
+    AddInputRow(f, inner, "ElbowTangent", "Tangent:", nullptr, "Straight length added to each end piece");
     auto* seamRow = new QHBoxLayout;
     auto* seam = new QLineEdit(inner);
     seam->setObjectName("ElbowSeam");
@@ -159,7 +128,7 @@ QWidget* TMainForm::BuildElbowBand(QWidget* parent)
     int row = 0;
     for (const auto& r : rows) {
         grid->addWidget(new QLabel(r.caption, band), row, 0);
-        auto* value = Named(band, r.value);
+        auto* value = NamedLabel(band, r.value);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(60);
         grid->addWidget(value, row, 1);
@@ -173,7 +142,7 @@ QWidget* TMainForm::BuildElbowBand(QWidget* parent)
 
     auto* tableBox = new QVBoxLayout;
     tableBox->addWidget(new QLabel("Ordinates (gore across both cuts, end piece from its square end):", band));
-    auto* table = Named(band, "OrdinateTable");
+    auto* table = NamedLabel(band, "OrdinateTable");
     table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     table->setTextInteractionFlags(Qt::TextSelectableByMouse);
     table->setAlignment(Qt::AlignLeft | Qt::AlignTop);
