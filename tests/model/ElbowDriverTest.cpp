@@ -158,7 +158,7 @@ TEST_F(ElbowDriverTest, ThicknessDevelopsTheMeanDiameter)
         ws.Form.PipeThicknessRef.index = r.ref;
         ASSERT_EQ(Calculate(ws), 0) << ws.Form.StatusLabel.text;
         EXPECT_NEAR(ws.Pipe.ElbowResult.WidthX, kPi * r.mean, 1e-4);
-        const ElbowDevelopment dev = DevelopElbowOrdinates(ElbowInputsOf(ws), kElbowOrdinates);
+        const ElbowDevelopment dev = DevelopElbowOrdinates(ElbowInputsOf(ws), ElbowOrdinateCount(ws, ElbowInputsOf(ws)));
         ASSERT_TRUE(dev.ok);
         for (const ElbowOrdinate& o : dev.ordinates) {
             const double h = (R - r.mean / 2 * std::cos(o.phi * kPi / 180)) * std::tan(theta);
