@@ -162,7 +162,7 @@ TEST_F(ElbowDriverTest, ThicknessDevelopsTheMeanDiameter)
         ASSERT_TRUE(dev.ok);
         for (const ElbowOrdinate& o : dev.ordinates) {
             const double h = (R - r.mean / 2 * std::cos(o.phi * kPi / 180)) * std::tan(theta);
-            EXPECT_NEAR(o.x, kPi * r.mean * o.number / kElbowOrdinates, 1e-9);
+            EXPECT_NEAR(o.x, kPi * r.mean * o.number / static_cast<double>(dev.ordinates.size() - 1), 1e-9);
             EXPECT_NEAR(o.gore, 2 * h, 1e-9);
             EXPECT_NEAR(o.end, h + 2, 1e-9);
         }
