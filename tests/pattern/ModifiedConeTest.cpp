@@ -338,8 +338,9 @@ TEST_F(ModifiedConeFixture, DimensionFileListsEachGeneratorsTrueLength)
             const TDPoint a = e.top.outline[k], b = e.bottom.outline[k];
             const double flat = std::hypot(b.x - a.x, b.y - a.y);
             EXPECT_NEAR(listed[k], flat, 0.006) << r.shift << " point " << k;
-            if (r.shift == 0 && r.top == 0 && r.bottom == 0)
+            if (r.shift == 0 && r.top == 0 && r.bottom == 0) {
                 EXPECT_NEAR(listed[k], std::hypot(r.H, (r.D - r.d) / 2), 0.006);
+            }
         }
         // The flat view writes the same numbers, one per generator, on layer 7 only.
         std::vector<std::string> labels;

@@ -154,11 +154,13 @@ TEST_F(ModifiedCylinderFixture, DimensionFileListsEachGeneratorsTrueLength)
         for (int k = 0; k < 40; ++k) {
             EXPECT_NEAR(listed[k], e.top[k].y - e.bottom[k].y, 0.006) << r.top << " point " << k;
             const double phi = 360.0 * k / 40;
-            if (r.shift == 0 && r.bottom == 0)
+            if (r.shift == 0 && r.bottom == 0) {
                 EXPECT_NEAR(listed[k], r.H - std::tan(r.top / kRad) * r.d / 2 * std::cos(phi / kRad),
                             0.006);
-            if (r.shift != 0 && r.top == 0 && r.bottom == 0)
+            }
+            if (r.shift != 0 && r.top == 0 && r.bottom == 0) {
                 EXPECT_NEAR(listed[k], std::hypot(r.H, r.shift), 0.006);
+            }
         }
         // The flat view writes the same numbers at the middle of each generator, on layer 7 only.
         int texts = 0;

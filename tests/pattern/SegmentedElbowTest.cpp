@@ -277,16 +277,18 @@ TEST(SegmentedElbow, ChordToleranceChoosesTheFewestOrdinatesThatMeetIt)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const int n = ElbowDivisionsForTolerance(in, r.tolerance);
-        if (r.expected)
+        if (r.expected) {
             EXPECT_EQ(n, r.expected);
+        }
         EXPECT_EQ(n % 4, 0);
         if (r.tolerance > 0 && n < kElbowMaxDivisions) {
             EXPECT_LE(measured(in, n), r.tolerance * (1 + 1e-6));
             // The reported error is the real one: some step's middle lies near the throat or
             // the heel, where the cosine bends most.
             EXPECT_GE(measured(in, n), 0.95 * ElbowChordError(in, n));
-            if (n > kElbowMinDivisions)
+            if (n > kElbowMinDivisions) {
                 EXPECT_GT(ElbowChordError(in, n - 4), r.tolerance);
+            }
         }
     }
 }
