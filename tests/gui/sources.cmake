@@ -38,6 +38,9 @@ add_test(NAME gui.e2e_solid_xvfb
 set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 180
                      RESOURCE_LOCK screenshots)
 set_tests_properties(gui.e2e_xvfb PROPERTIES RESOURCE_LOCK screenshots)
+# The real program races its own key strokes when the other core is busy with a parallel
+# test: the runs through the window go alone.
+set_tests_properties(gui.e2e_xvfb gui.e2e_desktop_xvfb gui.e2e_solid_xvfb PROPERTIES RUN_SERIAL TRUE)
 
 if(TARGET frustik-cli)
   add_test(NAME cli.datasheet_pdf
