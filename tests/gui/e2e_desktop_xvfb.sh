@@ -42,9 +42,10 @@ fail() {
   exit 1
 }
 # Waits for a visible window whose title matches, and prints its id.
+# The program's first window may take longer on a machine still busy with the rest of the run.
 wait_window() {
   local id
-  id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+  id=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
   [ -n "$id" ] || fail "no window \"$1\""
   echo "$id"
 }
@@ -84,7 +85,7 @@ save_as() {
 shot() { sleep 0.4; import -window root "$out/desktop-$1.png"; }
 start() {
   "$prog" & pids+=($!); app=$!
-  win=$(wait_window "^Frustik")
+  win=$(wait_window "^Frustik" 60)
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   sleep 0.5
 }
