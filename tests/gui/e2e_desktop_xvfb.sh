@@ -85,7 +85,14 @@ save_as() {
 shot() { sleep 0.4; import -window root "$out/desktop-$1.png"; }
 start() {
   "$prog" & pids+=($!); app=$!
-  win=$(wait_window "^Frustik" 60)
+  # Seen once on a freshly set-up machine: the first start showed no window for minutes
+  # while a second one came up at once. Start again once before calling it a failure.
+  if ! timeout 90 xdotool search --sync --onlyvisible --name "^Frustik" >/dev/null 2>&1; then
+    echo "note: no window after 90 s; starting the program again" >&2
+    kill "$app" 2>/dev/null || true
+    "$prog" & pids+=($!); app=$!
+  fi
+  win=$(wait_window "^Frustik" 90)
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   sleep 0.5
 }

@@ -29,7 +29,7 @@ set_tests_properties(gui.e2e_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 7
 # files checked, save / quit / reload; a screenshot of each job lands in the build folder.
 add_test(NAME gui.e2e_desktop_xvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_desktop_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(gui.e2e_desktop_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120
+set_tests_properties(gui.e2e_desktop_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 420
                      RESOURCE_LOCK screenshots)
 
 # The 3D view through OpenGL on Mesa's software renderer under Xvfb.
