@@ -55,51 +55,15 @@ QWidget* TMainForm::BuildBranchInputs()
 
 QWidget* TMainForm::BuildBranchBand(QWidget* parent)
 {
-    auto* band = new QFrame(parent);
-    band->setObjectName("BranchDataDisplay");
-    band->setFrameShape(QFrame::StyledPanel);
-    auto* h = new QHBoxLayout(band);
-    auto* grid = new QGridLayout;
     // HeelLength is the elbow's label too: the binding fills every widget of that name, and
     // only the active part's band is shown.
-    const struct {
-        const char* caption;
-        const char* value;
-    } rows[] = {
-        {"Crotch Length:", "CrotchLength"},
-        {"Heel Length:", "HeelLength"},
-        {"Hole Length:", "HoleLength"},
-        {"Hole Width:", "HoleWidth"},
-    };
-    int row = 0;
-    for (const auto& r : rows) {
-        grid->addWidget(new QLabel(r.caption, band), row, 0);
-        auto* value = NamedLabel(band, r.value);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setMinimumWidth(60);
-        grid->addWidget(value, row, 1);
-        auto* unit = new QLabel(band);
-        unit->setProperty("unitLabel", true);
-        grid->addWidget(unit, row, 2);
-        ++row;
-    }
-    h->addLayout(grid);
-
-    auto* tableBox = new QVBoxLayout;
-    tableBox->addWidget(new QLabel("Ordinates (branch: along it and its length to the free end; "
-                                   "hole: from its centre mark):",
-                                   band));
-    auto* table = NamedLabel(band, "OrdinateTable");
-    table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    table->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    table->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* scroll = new QScrollArea(band);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(table);
-    scroll->setFixedHeight(110);
-    tableBox->addWidget(scroll);
-    h->addLayout(tableBox, 1);
-    return band;
+    return BuildOrdinateBand(parent, "BranchDataDisplay",
+                             {{"Crotch Length:", "CrotchLength", nullptr},
+                              {"Heel Length:", "HeelLength", nullptr},
+                              {"Hole Length:", "HoleLength", nullptr},
+                              {"Hole Width:", "HoleWidth", nullptr}},
+                             "Ordinates (branch: along it and its length to the free end; "
+                             "hole: from its centre mark):");
 }
 
 } // namespace frustik

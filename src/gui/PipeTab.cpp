@@ -109,50 +109,13 @@ QWidget* TMainForm::BuildPipeTab()
 
 QWidget* TMainForm::BuildElbowBand(QWidget* parent)
 {
-    auto* band = new QFrame(parent);
-    band->setObjectName("ElbowDataDisplay");
-    band->setFrameShape(QFrame::StyledPanel);
-    auto* h = new QHBoxLayout(band);
-    auto* grid = new QGridLayout;
-    const struct {
-        const char* caption;
-        const char* value;
-        bool length;
-    } rows[] = {
-        {"Gore Angle:", "GoreAngle", false},
-        {"Throat Length:", "ThroatLength", true},
-        {"Heel Length:", "HeelLength", true},
-        {"End Throat Length:", "EndThroatLength", true},
-        {"End Heel Length:", "EndHeelLength", true},
-    };
-    int row = 0;
-    for (const auto& r : rows) {
-        grid->addWidget(new QLabel(r.caption, band), row, 0);
-        auto* value = NamedLabel(band, r.value);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setMinimumWidth(60);
-        grid->addWidget(value, row, 1);
-        auto* unit = new QLabel(r.length ? QString() : QString("deg"), band);
-        if (r.length)
-            unit->setProperty("unitLabel", true);
-        grid->addWidget(unit, row, 2);
-        ++row;
-    }
-    h->addLayout(grid);
-
-    auto* tableBox = new QVBoxLayout;
-    tableBox->addWidget(new QLabel("Ordinates (gore across both cuts, end piece from its square end):", band));
-    auto* table = NamedLabel(band, "OrdinateTable");
-    table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    table->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    table->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* scroll = new QScrollArea(band);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(table);
-    scroll->setFixedHeight(110);
-    tableBox->addWidget(scroll);
-    h->addLayout(tableBox, 1);
-    return band;
+    return BuildOrdinateBand(parent, "ElbowDataDisplay",
+                             {{"Gore Angle:", "GoreAngle", "deg"},
+                              {"Throat Length:", "ThroatLength", nullptr},
+                              {"Heel Length:", "HeelLength", nullptr},
+                              {"End Throat Length:", "EndThroatLength", nullptr},
+                              {"End Heel Length:", "EndHeelLength", nullptr}},
+                             "Ordinates (gore across both cuts, end piece from its square end):");
 }
 
 } // namespace frustik
