@@ -331,6 +331,18 @@ std::string MainDimensions(const Workspace& ws)
         return fmt::format("Square {} x {}, Top Dia {}, Height {} {}", Length(ws, c.SquareWidth),
                            Length(ws, c.SquareLength), Length(ws, c.SquareTopDiameter),
                            Length(ws, c.SquareHeight), unit);
+    case PartKind::SegmentedElbow: {
+        const auto& e = ws.Pipe.Elbow;
+        return fmt::format("Segmented elbow Dia {}, Bend Radius {} {}, {} deg in {} pieces",
+                           Length(ws, e.Diameter), Length(ws, e.Radius), unit,
+                           FormatNumber(e.Angle), e.Pieces);
+    }
+    case PartKind::BranchPipe: {
+        const auto& b = ws.Pipe.Branch;
+        return fmt::format("Branch pipe Main Dia {}, Branch Dia {}, Length {} {}, {} deg",
+                           Length(ws, b.MainDiameter), Length(ws, b.BranchDiameter),
+                           Length(ws, b.BranchLength), unit, FormatNumber(b.BranchAngle));
+    }
     case PartKind::Cylinder:
     case PartKind::ModifiedCylinder:
         return fmt::format("Cylinder Dia {}, Height {} {}", Length(ws, c.BottomDiameter),

@@ -132,6 +132,32 @@ TEST(Cli, PipePlateControls)
     }
 }
 
+// The printout's assembly map names a pipe part by its own dimensions, not the empty cone's.
+TEST(Cli, PrintMapNamesThePipePart)
+{
+    TempDir dir;
+    const struct { std::vector<std::string> set; const char* named; } rows[] = {
+        {{"PipePart=0", "ElbowDiameter=10", "ElbowRadius=15", "ElbowAngle=90", "ElbowPieces=5"},
+         "Segmented elbow Dia 10, Bend Radius 15 in, 90 deg in 5 pieces"},
+        {{"PipePart=1", "MainDiameter=10", "BranchDiameter=6", "BranchAngle=60", "BranchLength=12"},
+         "Branch pipe Main Dia 10, Branch Dia 6, Length 12 in, 60 deg"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> args = {"--set", "TabControl2=2"};
+        for (const auto& s : r.set)
+            args.insert(args.end(), {"--set", s});
+        args.insert(args.end(), {"--pdf", (dir / "pipe.pdf").string()});
+        std::filesystem::remove(dir / "pipe.pdf");
+        const auto out = RunCli(args, dir);
+        ASSERT_EQ(out.status, 0) << out.err;
+        std::ifstream in(dir / "pipe.pdf", std::ios::binary);
+        std::stringstream pdf;
+        pdf << in.rdbuf();
+        EXPECT_NE(pdf.str().find(r.named), std::string::npos) << r.named;
+        EXPECT_EQ(pdf.str().find("Cone Top Dia"), std::string::npos) << r.named;
+    }
+}
+
 // "Fit pattern" size.
 TEST(Cli, PrintSettingsShapeThePdf)
 {
