@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "FuzzSupport.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "app/Ui.h"
 #include "cadio/CdlWriter.h"
 #include "cadio/DxfWriter.h"
@@ -19,9 +19,9 @@
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "pdf/PatternPrint.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 #include "view3d/CadExport.h"
 
 namespace {

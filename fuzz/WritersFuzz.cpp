@@ -10,14 +10,14 @@
 #include <sstream>
 
 #include "FuzzSupport.h"
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 #include "cadio/CadNumber.h"
 #include "cadio/CdlWriter.h"
 #include "cadio/CutContour.h"
 #include "cadio/DxfCutWriter.h"
 #include "cadio/DxfWriter.h"
 #include "cadio/IgesWriter.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace {
 

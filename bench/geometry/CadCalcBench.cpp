@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "cad/CadDrawFMXMain.h"
-#include "geometry/CadCalcFMX.h"
+#include "drawing/CadDraw.h"
+#include "geometry/CadCalc.h"
 
 namespace frustik {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "CadView.h"
 #include "QtCanvas.h"
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 namespace {

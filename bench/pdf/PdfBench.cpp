@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "app/Ui.h"
 #include "model/Workspace.h"
 #include "pdf/PatternPrint.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string OutputPath(const char* name)
 void BM_TPrintPDF_59PagesA4(benchmark::State& state)
 {
     const auto lines = PageLines();
-    const std::string path = OutputPath("frustik-bench-tnpdf.pdf");
+    const std::string path = OutputPath("frustik-bench-pdfwriter.pdf");
     size_t bytes = 0;
     for (auto _ : state) {
         frustik::TPrintPDF pdf;

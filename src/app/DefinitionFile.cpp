@@ -11,7 +11,7 @@
 
 #include "app/IniFile.h"
 #include "app/ReplaceFile.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/PipeDriver.h"

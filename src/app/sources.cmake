@@ -3,10 +3,10 @@ target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DataFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DefinitionFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainUnit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MymessageFMX.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReplaceFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedUi.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SettingsUnit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/verinfo2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cpp
 )

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -15,8 +15,8 @@
 
 #include "ModelJson.h"
 #include "app/DataFolder.h"
-#include "app/MainUnit.h"
-#include "app/SettingsUnit.h"
+#include "app/Commands.h"
+#include "app/Settings.h"
 #include "app/Ui.h"
 #include "model/Driver.h"
 #include "model/Input.h"

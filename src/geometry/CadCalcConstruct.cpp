@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The constructions of TCadCalc: tangent, perpendicular and parallel lines, fillets, circles.
-#include "geometry/CadCalcFMX.h"
+#include "geometry/CadCalc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "cad/Canvas.h"
+#include "drawing/Canvas.h"
 
 namespace frustik {
 

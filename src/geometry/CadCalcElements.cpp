@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TCadCalc on CAD elements: closest points, conversions and point-in-chain tests.
-#include "geometry/CadCalcFMX.h"
+#include "geometry/CadCalc.h"
 
 #include <algorithm>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -2,7 +2,7 @@
 // The branch pipe's inputs on the pipe tab and its result band.
 #include "MainForm.h"
 #include "InputRows.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/Workspace.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "cad/Canvas.h"
+#include "drawing/Canvas.h"
 
 class QPageLayout;
 class QPagedPaintDevice;

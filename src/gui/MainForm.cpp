@@ -16,15 +16,15 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "AboutUnit.h"
+#include "AboutDialog.h"
 #include "HelpDocument.h"
 #include "PartSketch.h"
 #include "app/DefinitionFile.h"
 #include "CadView.h"
 #include "SettingsForm.h"
 #include "Viewport3D.h"
-#include "app/MainUnit.h"
-#include "app/SettingsUnit.h"
+#include "app/Commands.h"
+#include "app/Settings.h"
 #include "model/Input.h"
 #include "model/Status.h"
 #include "model/Units.h"

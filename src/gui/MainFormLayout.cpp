@@ -3,7 +3,7 @@
 #include "MainForm.h"
 #include "Viewport3D.h"
 #include "app/DefinitionFile.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/Workspace.h"
 
 #include <QCheckBox>

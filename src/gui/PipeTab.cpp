@@ -2,7 +2,7 @@
 // The third input tab (pipe work: the segmented elbow) and the elbow's result band.
 #include "MainForm.h"
 #include "InputRows.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "PlateWidgets.h"
 #include "model/Workspace.h"
 

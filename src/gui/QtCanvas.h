@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-#include "cad/Canvas.h"
+#include "drawing/Canvas.h"
 
 class QPagedPaintDevice;
 class QPrinter;

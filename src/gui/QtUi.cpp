@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "MessageDialog.h"
-#include "app/MymessageFMX.h"
+#include "app/FileDialogs.h"
 
 namespace frustik {
 

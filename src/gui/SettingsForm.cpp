@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "MainForm.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 
 namespace frustik {
 

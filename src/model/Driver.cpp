@@ -2,7 +2,7 @@
 // The calculation driver: from the typed fields to a solved part, pattern and panels.
 #include "model/Driver.h"
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 #include "model/EndTilts.h"
 #include "model/Input.h"
 #include "model/Plate.h"

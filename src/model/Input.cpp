@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 #include "model/Evaluator.h"
 #include "model/Plate.h"
 #include "model/PipeDriver.h"

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Input.h"
 #include "model/Plate.h"
 #include "model/Units.h"

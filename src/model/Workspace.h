@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "app/Ui.h"
-#include "cad/CadDrawFMXMain.h"
-#include "geometry/CadCalcFMX.h"
+#include "drawing/CadDraw.h"
+#include "geometry/CadCalc.h"
 #include "model/Form.h"
 #include "model/Model.h"
 #include "model/PlateModel.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cad/CadDrawSettings.h"
+#include "drawing/CadDrawSettings.h"
 
 namespace frustik {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/CadDrawSettings.h"
+#include "drawing/CadDrawSettings.h"
 #include "geometry/CadDrawTypes.h"
 
 namespace frustik {

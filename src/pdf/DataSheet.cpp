@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "cad/Canvas.h"
+#include "drawing/Canvas.h"
 #include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/DefinitionFile.h"
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Status.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
@@ -20,7 +20,7 @@
 #include "pattern/SegmentedElbow.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/PrintAids.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace frustik {
 

@@ -7,12 +7,12 @@
 
 #include <fmt/format.h>
 
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/PatternDraw.h"
 #include "pdf/PatternPrint.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace frustik {
 

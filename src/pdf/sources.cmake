@@ -1,6 +1,6 @@
 # Sources of src/pdf.
 target_sources(frustik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/tnpdf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PatternPrint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintAids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSheet.cpp

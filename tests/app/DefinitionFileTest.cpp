@@ -7,7 +7,7 @@
 #include "AppTestSupport.h"
 #include "app/DefinitionFile.h"
 #include "app/IniFile.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 
 namespace frustik {
 namespace {

@@ -7,8 +7,8 @@
 #include "AppTestSupport.h"
 #include "app/DataFolder.h"
 #include "app/DefinitionFile.h"
-#include "app/MainUnit.h"
-#include "app/SettingsUnit.h"
+#include "app/Commands.h"
+#include "app/Settings.h"
 
 namespace frustik {
 namespace {

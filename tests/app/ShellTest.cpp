@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/MainUnit.h"
-#include "app/MymessageFMX.h"
-#include "app/verinfo2.h"
+#include "app/Commands.h"
+#include "app/FileDialogs.h"
+#include "app/VersionInfo.h"
 
 namespace frustik {
 namespace {

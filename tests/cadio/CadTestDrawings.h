@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik::test {
 

@@ -19,8 +19,8 @@
 
 #include "TestSupport.h"
 #include "app/DefinitionFile.h"
-#include "app/MainUnit.h"
-#include "cad/CadElements.h"
+#include "app/Commands.h"
+#include "drawing/CadElements.h"
 #include "model/Driver.h"
 #include "model/Workspace.h"
 #include "view3d/CadExport.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "cad/CadDrawFMXMain.h"
-#include "geometry/CadCalcFMX.h"
+#include "drawing/CadDraw.h"
+#include "geometry/CadCalc.h"
 
 namespace frustik {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "geometry/CadCalcFMX.h"
+#include "geometry/CadCalc.h"
 
 namespace frustik {
 namespace {

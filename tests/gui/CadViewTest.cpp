@@ -16,7 +16,7 @@
 #include "QtCanvas.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 #include "model/Workspace.h"
 
 namespace frustik {

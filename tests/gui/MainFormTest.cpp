@@ -18,8 +18,8 @@
 #include "SettingsForm.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
-#include "app/SettingsUnit.h"
-#include "cad/CadDrawFMXMain.h"
+#include "app/Settings.h"
+#include "drawing/CadDraw.h"
 #include "model/Workspace.h"
 
 namespace frustik {

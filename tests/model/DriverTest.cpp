@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"

@@ -14,7 +14,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/DimensionFile.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "view3d/CadExport.h"
 
 namespace frustik {

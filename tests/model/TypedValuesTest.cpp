@@ -6,7 +6,7 @@
 
 #include "app/DefinitionFile.h"
 #include "app/IniFile.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"

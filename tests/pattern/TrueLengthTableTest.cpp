@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "TestSupport.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/Workspace.h"

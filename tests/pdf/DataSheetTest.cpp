@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "cad/RecordingCanvas.h"
+#include "drawing/RecordingCanvas.h"
 #include "model/Driver.h"
 #include "model/Workspace.h"
 #include "pdf/DataSheet.h"

@@ -10,11 +10,11 @@
 #include <fmt/format.h>
 
 #include "TestSupport.h"
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Workspace.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace frustik {
 namespace {

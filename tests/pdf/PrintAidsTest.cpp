@@ -13,11 +13,11 @@
 #include <fmt/format.h>
 
 #include "TestSupport.h"
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/PrintFixture.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace frustik {
 namespace {

@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 
 #include "TestSupport.h"
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Driver.h"
 #include "model/Workspace.h"
 #include "pdf/PatternPrint.h"

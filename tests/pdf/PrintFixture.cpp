@@ -2,7 +2,7 @@
 // Parts of every kind calculated and printed through the program's own path.
 #include "pdf/PrintFixture.h"
 
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Driver.h"
 #include "pdf/PdfTestSupport.h"
 

@@ -10,7 +10,7 @@
 
 #include "TestSupport.h"
 #include "pdf/PdfTestSupport.h"
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 namespace frustik {
 namespace {

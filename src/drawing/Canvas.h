@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "cad/CadDrawSettings.h"
+#include "drawing/CadDrawSettings.h"
 
 namespace frustik {
 

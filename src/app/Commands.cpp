@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands and control events, start-up and close, with no GUI library.
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include "app/DataFolder.h"
 #include "app/DefinitionFile.h"
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 #include "model/Driver.h"
 #include "model/Input.h"
 #include "model/ResultPanels.h"

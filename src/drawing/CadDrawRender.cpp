@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/CadDrawFMXMain.h"
-#include "cad/CadMath.h"
+#include "drawing/CadDraw.h"
+#include "drawing/CadMath.h"
 
 namespace frustik {
 

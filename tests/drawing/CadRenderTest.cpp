@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cad/CadDrawFMXMain.h"
-#include "cad/RecordingCanvas.h"
+#include "drawing/CadDraw.h"
+#include "drawing/RecordingCanvas.h"
 
 namespace frustik {
 namespace {

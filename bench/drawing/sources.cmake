@@ -1,4 +1,4 @@
-# Benchmarks of src/cad.
+# Benchmarks of src/drawing.
 target_sources(frustik_bench PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CadDrawBench.cpp
 )

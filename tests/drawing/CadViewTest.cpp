@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 namespace {

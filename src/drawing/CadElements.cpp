@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TElements: collection housekeeping, duplicate removal and the group operations.
-#include "cad/CadElements.h"
+#include "drawing/CadElements.h"
 
 #include <cmath>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings file and the settings dialog's "OK".
-#include "app/SettingsUnit.h"
+#include "app/Settings.h"
 
 #include <string_view>
 
 #include "app/DefinitionFile.h"
 #include "app/IniFile.h"
-#include "app/MainUnit.h"
+#include "app/Commands.h"
 #include "model/ResultPanels.h"
 #include "model/Units.h"
 

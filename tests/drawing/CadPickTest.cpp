@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 namespace {

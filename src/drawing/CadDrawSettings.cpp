@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TSettings: creation defaults, checked setters and Assign.
-#include "cad/CadDrawSettings.h"
+#include "drawing/CadDrawSettings.h"
 
 #include <cmath>
 

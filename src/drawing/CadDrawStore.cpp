@@ -2,7 +2,7 @@
 // TCadDraw element creation, extents and the element chain.
 #include <cmath>
 
-#include "cad/CadDrawFMXMain.h"
+#include "drawing/CadDraw.h"
 
 namespace frustik {
 

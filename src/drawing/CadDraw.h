@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "cad/Canvas.h"
-#include "cad/CadDrawSettings.h"
-#include "cad/CadElements.h"
+#include "drawing/Canvas.h"
+#include "drawing/CadDrawSettings.h"
+#include "drawing/CadElements.h"
 #include "geometry/CadDrawTypes.h"
 
 namespace frustik {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutBox: product name, maker, version and comments, with a turning picture.
-#include "AboutUnit.h"
+#include "AboutDialog.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
-#include "app/verinfo2.h"
+#include "app/VersionInfo.h"
 
 namespace frustik {
 

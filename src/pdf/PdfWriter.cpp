@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TPrintPDF: builds the document in memory, object by object, and writes it in one piece.
-#include "pdf/tnpdf.h"
+#include "pdf/PdfWriter.h"
 
 #include <algorithm>
 #include <cerrno>

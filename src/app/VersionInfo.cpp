@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version texts, compiled in when it is built.
-#include "app/verinfo2.h"
+#include "app/VersionInfo.h"
 
 #include "FrustikVersion.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/CadDrawSettings.h"
-#include "cad/LargeBlockAllocator.h"
+#include "drawing/CadDrawSettings.h"
+#include "drawing/LargeBlockAllocator.h"
 #include "geometry/CadDrawTypes.h"
 
 namespace frustik {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/Canvas.h"
+#include "drawing/Canvas.h"
 
 namespace frustik {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed parts of the file dialogs: file-type filters and the default extension.
-#include "app/MymessageFMX.h"
+#include "app/FileDialogs.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The primitives of TCadCalc: angles, distances, arc points, line and circle intersections.
-#include "geometry/CadCalcFMX.h"
+#include "geometry/CadCalc.h"
 
 #include <algorithm>
 #include <array>

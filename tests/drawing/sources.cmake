@@ -1,4 +1,4 @@
-# Tests of src/cad.
+# Tests of src/drawing.
 target_sources(frustik_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CadStoreTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadViewTest.cpp

@@ -1,4 +1,4 @@
-# Sources of src/cad.
+# Sources of src/drawing.
 target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CadDrawSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadElements.cpp
