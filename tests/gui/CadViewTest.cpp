@@ -13,7 +13,7 @@
 
 #include "CadView.h"
 #include "MainForm.h"
-#include "QtCanvas.h"
+#include "QPainterCanvas.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
 #include "drawing/CadDraw.h"
@@ -80,7 +80,7 @@ void Wheel(QWidget* w, QPointF at, int delta)
 
 // An arc about the world origin in the top view, 50 pixels in radius; y grows upwards in
 // the drawing and downwards on the screen.
-TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
+TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 {
     struct Case {
         const char* name;
@@ -97,7 +97,7 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
     };
     for (const Case& c : cases) {
         TCadDraw d;
-        QtCanvas canvas;
+        QPainterCanvas canvas;
         d.SetCanvas(&canvas);
         d.MakeArc(1, 0, 0, 0, 5, c.start, c.end);
         d.SetControlSize(201, 201);
@@ -124,10 +124,10 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 }
 
 // Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
-TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
+TEST(QPainterCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
 {
     for (const float r : {40.0f, 2500.0f}) {
-        QtCanvas canvas;
+        QPainterCanvas canvas;
         canvas.Resize(100, 100);
         canvas.Clear(0xFF000000u);
         canvas.SetStroke(0xFFFFFFFFu, 1.0f, TDash::Solid);
@@ -140,9 +140,9 @@ TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
     }
 }
 
-TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
+TEST(QPainterCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 {
-    QtCanvas canvas;
+    QPainterCanvas canvas;
     canvas.Resize(100, 100);
     canvas.Clear(0xFF000000u);
     QImage red(4, 4, QImage::Format_ARGB32);
@@ -174,11 +174,11 @@ TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 }
 
 // The printer side: the component prints its elements and its screen bitmap into a PDF.
-TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
+TEST(QPainterCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
 {
     test::TempDir dir;
     TCadDraw d;
-    QtCanvas screen;
+    QPainterCanvas screen;
     d.SetCanvas(&screen);
     d.MakeLine(0, 0, 0, 10, 5, 0);
     d.MakeArc(1, 5, 5, 0, 3, 0, 180);
@@ -189,7 +189,7 @@ TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
         const QString path = QString::fromStdString((dir / (bitmap ? "bmp.pdf" : "cad.pdf")).string());
         {
             QPdfWriter pdf(path);
-            QtCanvas printer(&pdf);
+            QPainterCanvas printer(&pdf);
             printer.SetImage(kScreenBitmap, screen.Image());
             d.SetPrinter(&printer);
             EXPECT_GT(printer.PageWidth(), 1000.0f);
