@@ -205,6 +205,48 @@ TEST(QPainterCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
     }
 }
 
+// On paper: fonts in points come out equally large at any resolution, the guards of the screen
+// hold, and each BeginNextPage starts a page of its own (an empty first page included).
+TEST(QPainterCanvasTest, PagedDevicesTakePointsGuardsAndNewPages)
+{
+    test::TempDir dir;
+    float lineHeight[2] = {};
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(dpi);
+        const QString path = QString::fromStdString((dir / (std::to_string(dpi) + ".pdf")).string());
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(dpi);
+            QPainterCanvas printer(&pdf);
+            EXPECT_FLOAT_EQ(printer.DotsPerInch(), static_cast<float>(dpi));
+            printer.BeginDoc();
+            printer.SetFont("Arial", 10);
+            lineHeight[dpi / 600] = printer.MeasureText("M").y;
+            // A line of text is taller than the font's em, by less than half of it.
+            const float em = 10.0f / 72 * static_cast<float>(dpi);
+            EXPECT_GT(lineHeight[dpi / 600], em);
+            EXPECT_LT(lineHeight[dpi / 600], 1.6f * em);
+            printer.BeginNextPage();
+            printer.DrawLine({NAN, 0}, {10, 10});
+            printer.DrawLine({-1e30f, 30}, {1e30f, 30});
+            printer.DrawArc({INFINITY, 0}, {5, 5}, 0, 90);
+            const TPointF bad[] = {{0, 0}, {NAN, 1}, {2, 2}};
+            printer.FillPolygon(bad);
+            printer.FillText({10, 10, 200, 60}, "page 2");
+            printer.BeginNextPage();
+            printer.FillText({10, 10, 200, 60}, "page 3");
+            printer.EndDoc();
+            EXPECT_FALSE(printer.Failed());
+        }
+        const std::string bytes = test::ReadFileBytes(path.toStdString());
+        size_t pages = 0;
+        for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+            pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+        EXPECT_EQ(pages, 3u);
+    }
+    EXPECT_NEAR(lineHeight[1] / lineHeight[0], 2.0f, 0.1f);
+}
+
 // ---------------------------------------------------------------- a view on its own
 
 class CadViewTest : public ::testing::Test {
