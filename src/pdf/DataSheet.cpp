@@ -33,7 +33,11 @@ struct SheetPage {
     }
 
     // Rows that fit on a page, with one row's margin at the foot.
-    int LastRow() const { return std::max(2, static_cast<int>(std::floor(H / lh)) - 2); }
+    int LastRow() const
+    {
+        const float rows = lh > 0 ? std::floor(H / lh) - 2 : 0;
+        return std::isfinite(rows) ? static_cast<int>(std::clamp(rows, 2.0f, 100000.0f)) : 2;
+    }
 
     float Left(int column) const { return static_cast<float>(column - 1) * W / 3 + W / 20; }
 
@@ -77,11 +81,13 @@ float PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
 // needs; each further page repeats the heading so a loose page still says what it lists.
 void PrintTable(SheetPage& page, const DataSheetTable& table, float y)
 {
-    if (table.rows.empty())
+    if (table.rows.empty() || !(page.lh > 0))
         return;
     page.Font(); // the drawing's print sets its own font
     page.p.SetFill(kInk);
-    int row = std::isfinite(y) ? static_cast<int>(std::ceil(y / page.lh)) + 1 : page.LastRow();
+    const float below = std::ceil(y / page.lh) + 1;
+    int row = std::isfinite(below) ? static_cast<int>(std::clamp(below, 1.0f, 100000.0f))
+                                   : page.LastRow();
     if (row + 1 >= page.LastRow()) { // not even the heading and one row fit below the picture
         page.p.BeginNextPage();
         row = 1;

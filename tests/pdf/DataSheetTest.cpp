@@ -335,6 +335,20 @@ TEST(DataSheet, SquareToRoundTrueLengthsGoOnOverFurtherPages)
     }
 }
 
+TEST(DataSheet, TableOnAPageWithoutRoomStillEnds)
+{
+    for (const TPointF size : {TPointF{0, 0}, TPointF{NAN, NAN}, TPointF{1, 1}, TPointF{2480, 1}}) {
+        SCOPED_TRACE(size.x);
+        Part p;
+        test::TypeSquareToRound(p.ws, "10");
+        ASSERT_EQ(Calculate(p.ws), 0);
+        p.rec.PageSize = size;
+        PrintDataSheet(p.ws, p.rec, "2024-03-05", 1);
+        EXPECT_EQ(p.rec.Calls.back(), "enddoc");
+        EXPECT_LE(p.rec.Count("newpage"), 40); // one row a page at the very least
+    }
+}
+
 TEST(DataSheet, ModifiedPartsListEachGeneratorsTrueLengthBesideItsOrdinates)
 {
     struct Row {
