@@ -16,6 +16,7 @@
 #include "ModelJson.h"
 #include "app/DataFolder.h"
 #include "app/Commands.h"
+#include "app/Controls.h"
 #include "app/Settings.h"
 #include "app/Ui.h"
 #include "model/Driver.h"
@@ -64,55 +65,6 @@ Examples:
   frustik-cli part.cone --setting Units=2 --flat part.dxf --pdf part.pdf
 )";
 
-const char* const kTypedEdits[] = {
-    "ConeTopDiameter", "ConeBottomDiameter", "ConeHeight", "SideAngle", "SideLength",
-    "ConeTopXShift", "ConeTopAngle", "BottomAngle", "TopEllipseWidth", "BottomEllipseWidth",
-    "Overlap", "SheetWidth", "SheetHeight", "XClearenceEdit", "YClearenceEdit",
-    "TopCutWidthEdit", "BottomCutWidthEdit", "TopArcLengthEdit", "BottomArcLengthEdit",
-    "SquareWidth", "SquareLength", "SquareHeight", "SquareTopDiameter", "SquareTopXShift",
-    "SquareTopYShift", "SquareTopAngle", "BendsEdit", "ConeThickness", "SquareThickness",
-    "Density",
-    "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
-    "MainDiameter", "BranchDiameter", "BranchAngle", "BranchOffset", "BranchLength", "MainLength",
-    "BranchSeam", "PipeThickness",
-};
-
-// Controls that take a whole number rather than typed text.
-const char* const kNumberControls[] = {
-    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2", "PipePart",
-    "ConeThicknessRef", "SquareThicknessRef", "Material", "PipeThicknessRef", "BranchFit",
-};
-
-// Every key --setting accepts. A key missing here is refused, so this list, the manual page
-// and the shell completion (both made from --list-names) cannot drift apart.
-const char* const kSettingNames[] = {
-    "Units", "PDFSize", "PDFLineThickness", "PDFPrintAids", "ShowBends", "ShowSeam",
-    "ShowSideCut", "ChordTolerance", "DxfStyle",
-};
-
-template <size_t N>
-bool Listed(const char* const (&names)[N], const std::string& name)
-{
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
-}
-
-template <size_t N>
-std::string Joined(const char* const (&names)[N])
-{
-    std::string s;
-    for (const char* n : names)
-        s += (s.empty() ? "" : " ") + std::string(n);
-    return s;
-}
-
-std::string ValidControlNames()
-{
-    return Joined(kTypedEdits) + " " + Joined(kNumberControls);
-}
-
 bool SplitAssignment(const std::string& arg, std::string& key, std::string& value)
 {
     const auto eq = arg.find('=');
@@ -121,131 +73,6 @@ bool SplitAssignment(const std::string& arg, std::string& key, std::string& valu
     key = arg.substr(0, eq);
     value = arg.substr(eq + 1);
     return true;
-}
-
-// A whole number in [lo, hi] written plainly, or false.
-bool ParseInt(const std::string& text, int lo, int hi, int& out)
-{
-    if (text.empty() || text.size() > 9)
-        return false;
-    size_t pos = 0;
-    int v = 0;
-    try {
-        v = std::stoi(text, &pos);
-    } catch (...) {
-        return false;
-    }
-    if (pos != text.size() || v < lo || v > hi)
-        return false;
-    out = v;
-    return true;
-}
-
-// Types a value into a control as a user would. Returns an error text, or "".
-std::string TypeInto(Workspace& ws, const std::string& name, const std::string& text)
-{
-    if (!Listed(kTypedEdits, name) && !Listed(kNumberControls, name))
-        return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
-    for (const char* n : kTypedEdits) {
-        if (name == n) {
-            Edit* e = ws.Form.FindEdit(name);
-            e->SetTyped(text);
-            if (name != "BendsEdit")
-                OnFieldChange(ws, *e);
-            return {};
-        }
-    }
-    int v = 0;
-    if (name == "NumSegments") {
-        if (!ParseInt(text, 1, 12, v))
-            return "NumSegments takes a whole number from 1 to 12";
-        ws.Form.NumSegments.value = v;
-    } else if (name == "SeamSpinBox") {
-        if (!ParseInt(text, 0, 360, v))
-            return "SeamSpinBox takes a whole number from 0 to 360";
-        ws.Form.SeamSpinBox.value = v;
-    } else if (name == "BendSpinBox") {
-        if (!ParseInt(text, 0, 360, v))
-            return "BendSpinBox takes a whole number from 0 to 360";
-        ws.Form.BendSpinBox.value = v;
-    } else if (name == "HalfPatternCheckBox") {
-        if (!ParseInt(text, 0, 1, v))
-            return "HalfPatternCheckBox takes 0 or 1";
-        ws.Form.HalfPatternCheckBox.checked = v == 1;
-    } else if (name == "TabControl2") {
-        if (!ParseInt(text, 0, 2, v))
-            return "TabControl2 takes 0 (Cone), 1 (Square) or 2 (Pipe)";
-        ws.Form.TabControl2.index = v;
-    } else if (name == "ConeThicknessRef" || name == "SquareThicknessRef") {
-        if (!ParseInt(text, 0, 2, v))
-            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
-        (name == "ConeThicknessRef" ? ws.Form.ConeThicknessRef : ws.Form.SquareThicknessRef).index = v;
-    } else if (name == "PipeThicknessRef") {
-        if (!ParseInt(text, 0, 2, v))
-            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
-        ws.Form.PipeThicknessRef.index = v;
-    } else if (name == "BranchFit") {
-        if (!ParseInt(text, 0, 1, v))
-            return "BranchFit takes 0 (set-on) or 1 (set-in)";
-        ws.Form.BranchFit.index = v;
-    } else if (name == "Material") {
-        if (!ParseInt(text, 0, 6, v))
-            return "Material takes a whole number from 0 (none) to 6 (typed density)";
-        ws.Form.Material.index = v;
-    } else if (name == "PipePart") {
-        const int last = static_cast<int>(ws.Form.PipePart.items.size()) - 1;
-        if (!ParseInt(text, 0, last, v))
-            return "PipePart takes 0 (segmented elbow) or 1 (branch pipe)";
-        ws.Form.PipePart.index = v;
-    } else {
-        return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
-    }
-    return {};
-}
-
-std::string ApplySetting(Workspace& ws, const std::string& key, const std::string& value)
-{
-    if (!Listed(kSettingNames, key))
-        return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
-    int v = 0;
-    FormState& f = ws.Form;
-    if (key == "Units") {
-        if (!ParseInt(value, 0, 2, v))
-            return "Units takes 0, 1 or 2";
-        f.UnitsComboBox.index = v;
-        f.UnitLabel.text = UnitLabel(ws);
-    } else if (key == "PDFSize") {
-        if (!ParseInt(value, 0, 14, v))
-            return "PDFSize takes a whole number from 0 to 14";
-        f.PDFCombo.index = v;
-    } else if (key == "PDFLineThickness") {
-        if (!ParseInt(value, 0, 2, v))
-            return "PDFLineThickness takes 0, 1 or 2";
-        f.LineThin.checked = v == 0;
-        f.LineMedium.checked = v == 1;
-        f.LineThick.checked = v == 2;
-    } else if (key == "PDFPrintAids") {
-        if (!ParseInt(value, 0, kAllPrintAids, v))
-            return "PDFPrintAids takes a whole number from 0 to 15 (1 scale check, 2 alignment "
-                   "marks, 4 assembly map, 8 line styles)";
-        SetPdfPrintAids(ws, v);
-    } else if (key == "ShowBends" || key == "ShowSeam" || key == "ShowSideCut") {
-        if (!ParseInt(value, 0, 1, v))
-            return key + " takes 0 or 1";
-        CheckBox& box = key == "ShowBends" ? f.BendLinesCheckBox
-                        : key == "ShowSeam" ? f.SeamLineCheckBox
-                                            : f.SideCutsCheckBox;
-        box.checked = v == 1;
-    } else if (key == "ChordTolerance") {
-        f.ChordTolerance.text = value;
-    } else if (key == "DxfStyle") {
-        if (!ParseInt(value, 0, 1, v))
-            return "DxfStyle takes 0 (classic) or 1 (for cutting)";
-        ws.State.DxfStyle = v;
-    } else {
-        return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
-    }
-    return {};
 }
 
 struct Output {
@@ -277,14 +104,10 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
 
 void PrintNames(const CLI::App& app, const std::string& what, std::ostream& out)
 {
-    if (what == "controls") {
-        for (const char* n : kTypedEdits)
-            out << n << "\n";
-        for (const char* n : kNumberControls)
-            out << n << "\n";
-    } else if (what == "settings") {
-        for (const char* n : kSettingNames)
-            out << n << "\n";
+    if (what == "controls" || what == "settings") {
+        for (const ControlEntry& e : ControlTable())
+            if (e.IsSetting() == (what == "settings"))
+                out << e.name << "\n";
     } else {
         for (const CLI::Option* o : app.get_options()) {
             if (o->get_group().empty())
@@ -491,13 +314,13 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
         ScriptedUi probeUi;
         Workspace probe(probeUi);
         for (const auto& [k, v] : chosen)
-            if (auto e = ApplySetting(probe, k, v); !e.empty()) {
+            if (auto e = SetControlValue(probe, k, v, true); !e.empty()) {
                 err << "frustik-cli: " << e << "\n";
                 return 2;
             }
         for (const auto& [k, v] : typed)
-            if (auto e = TypeInto(probe, k, std::string()); !e.empty() &&
-                                                            e.rfind("unknown control", 0) == 0) {
+            if (!FindControl(k) || FindControl(k)->IsSetting()) {
+                const auto e = CheckControlValue(probe, k, {}, false);
                 err << "frustik-cli: " << e << "\n";
                 return 2;
             }
@@ -508,9 +331,9 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
         MenuLoadDefinition(ws);
     }
     for (const auto& [k, v] : chosen)
-        ApplySetting(ws, k, v);
+        SetControlValue(ws, k, v, true);
     for (const auto& [k, v] : typed)
-        if (auto e = TypeInto(ws, k, v); !e.empty()) {
+        if (auto e = SetControlValue(ws, k, v, false); !e.empty()) {
             err << "frustik-cli: " << e << "\n";
             return 2;
         }
