@@ -185,14 +185,11 @@ void TMainForm::WireEvents()
 void TMainForm::ShowSettingsDialog()
 {
     const SettingsBefore before = MenuSettingsBegin(FWs);
-    const SettingsSnapshot snapshot = TakeSettings(FWs);
     ShowForm();
     if (FSettingsForm->exec() == QDialog::Accepted) {
-        Run([&](Workspace& w) {
-            MenuSettingsApplied(w, before.units, before.showSeam, before.showBends);
-        });
+        Run([&before](Workspace& w) { MenuSettingsApplied(w, before); });
     } else {
-        RestoreSettings(FWs, snapshot);
+        MenuSettingsCancelled(FWs, before);
         ShowForm();
     }
 }

@@ -78,7 +78,10 @@ TEST(Controls, ValuesAreCheckedAgainstTheRangeAndStored)
         Workspace ws(ui);
         const std::string refusal = SetControlValue(ws, r.name, r.text, r.setting);
         const std::string expected = r.refusal;
-        SCOPED_TRACE(std::string(r.name) + "=" + r.text);
+        std::string trace = r.name;
+        trace += '=';
+        trace += r.text;
+        SCOPED_TRACE(trace);
         EXPECT_EQ(refusal.substr(0, expected.size()), expected);
         EXPECT_EQ(refusal.empty(), *r.refusal == 0);
     }
