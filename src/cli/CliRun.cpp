@@ -3,7 +3,9 @@
 // command does and writes what the menu commands write, answering dialogs as a user who agrees.
 #include "CliRun.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <ostream>
 
@@ -348,10 +350,10 @@ CliChecked CheckCli(const CliRequest& request)
             return c;
     // Every name before any value, so that a misspelt name is the one reported.
     for (const auto& [k, v] : c.typed) {
-        const ControlEntry* e = FindControl(k);
-        if (!e || e->IsSetting())
-            if (c.error = CheckControlValue(probe, k, v, false); !c.error.empty())
-                return c;
+        if (const ControlEntry* e = FindControl(k); !e || e->IsSetting()) {
+            c.error = CheckControlValue(probe, k, v, false);
+            return c;
+        }
     }
     for (const auto& [k, v] : c.typed)
         if (c.error = CheckControlValue(probe, k, v, false); !c.error.empty())
