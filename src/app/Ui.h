@@ -7,7 +7,7 @@
 
 namespace frustik {
 
-// Which buttons and which picture a message box shows.
+// Which buttons and picture a message box shows; frustik-cli's JSON gives these numbers.
 enum class MessageKind : int {
     WarningOk = 0,      // "OK", warning picture
     QuestionYesNo = 1,  // "Yes", "No", question picture
@@ -16,8 +16,8 @@ enum class MessageKind : int {
     StopOkCancel = 4,   // "OK", "Cancel", stop picture
 };
 
-// The button that closed a message box. The numbers are the original modal results, which
-// frustik-cli's JSON still reports for the kinds.
+// The button that closed a message box (None: closed another way). The numbers are the
+// dialog results the message box has always returned.
 enum class Answer : int { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 class Ui {
