@@ -45,7 +45,7 @@ void TMainForm::PrintDataSheetDialog()
             ok = WriteDataSheetPdf(w, path, printer.pageLayout(), printer.resolution(), scale, &error);
         });
         if (!ok)
-            Run([&](Workspace& w) { w.ui.ShowMessageBox("Data Sheet Not Saved", error, mtWarningOk); });
+            Run([&](Workspace& w) { w.ui.ShowMessageBox("Data Sheet Not Saved", error, MessageKind::WarningOk); });
         return;
     }
     Run([&](Workspace& w) {
