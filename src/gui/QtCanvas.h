@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "drawing/Canvas.h"
 
@@ -53,6 +55,7 @@ public:
     void SetStroke(TAlphaColor color, float thickness, TDash dash) override;
     void SetFill(TAlphaColor color) override;
     void DrawLine(TPointF from, TPointF to) override;
+    void DrawLines(std::span<const TPointF> ends) override;
     void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle) override;
     void DrawEllipse(const TRectF& box) override;
     void FillEllipse(const TRectF& box) override;
@@ -92,6 +95,8 @@ private:
     int32_t FSceneDepth = 0;
     bool FDocOpen = false;
     std::map<int64_t, QImage> FImages;
+    std::vector<QPointF> FArcPoints;
+    std::vector<QLineF> FLines;
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;
 };
