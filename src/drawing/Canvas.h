@@ -39,6 +39,14 @@ public:
     virtual void SetFill(TAlphaColor color) = 0;
 
     virtual void DrawLine(TPointF from, TPointF to) = 0;
+    // A run of lines in the current stroke, each given by its two ends in turn. A surface
+    // that can draw many lines at once overrides it; this one draws them one by one.
+    virtual void DrawLines(std::span<const TPointF> ends)
+    {
+        for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+            DrawLine(ends[i], ends[i + 1]);
+        }
+    }
     // Angles in degrees in screen orientation: clockwise positive, 0 along +x.
     virtual void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle) = 0;
     virtual void DrawEllipse(const TRectF& box) = 0;
@@ -84,6 +92,7 @@ public:
     void SetStroke(TAlphaColor, float, TDash) override {}
     void SetFill(TAlphaColor) override {}
     void DrawLine(TPointF, TPointF) override {}
+    void DrawLines(std::span<const TPointF>) override {}
     void DrawArc(TPointF, TPointF, float, float) override {}
     void DrawEllipse(const TRectF&) override {}
     void FillEllipse(const TRectF&) override {}

@@ -248,6 +248,29 @@ void QPainterCanvas::DrawLine(TPointF from, TPointF to)
     p->drawLine(QLineF(ax, ay, bx, by));
 }
 
+// One painter call for the whole run: the per-call set-up of Qt's line drawing cost more
+// than drawing the short lines of a dense sheet. Each line is clipped as DrawLine does.
+void QPainterCanvas::DrawLines(std::span<const TPointF> ends)
+{
+    QPainter* p = Painter();
+    if (!p)
+        return;
+    const QPaintDevice* d = p->device();
+    const double x1 = d->width() + kClipMargin, y1 = d->height() + kClipMargin;
+    FLines.clear();
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+        double ax = ends[i].x, ay = ends[i].y, bx = ends[i + 1].x, by = ends[i + 1].y;
+        if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+            continue;
+        if (ClipLine(ax, ay, bx, by, -kClipMargin, -kClipMargin, x1, y1))
+            FLines.emplace_back(ax, ay, bx, by);
+    }
+    if (FLines.empty())
+        return;
+    p->setPen(FPen);
+    p->drawLines(FLines.data(), static_cast<int>(FLines.size()));
+}
+
 void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle)
 {
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius.x) ||
@@ -276,7 +299,11 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
     const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
     const double span = std::fabs(sweep) / kDegPerRad;
     const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
-    QPointF points[721];
+    // Kept between arcs: a fresh array of QPointF is zeroed on every call, and at up to 721
+    // points that clearing cost more than drawing a small arc.
+    if (FArcPoints.size() < static_cast<size_t>(n) + 1)
+        FArcPoints.resize(static_cast<size_t>(n) + 1);
+    QPointF* points = FArcPoints.data();
     const double t0 = start / kDegPerRad;
     const double dt = sweep / kDegPerRad / n;
     for (int i = 0; i <= n; ++i) {

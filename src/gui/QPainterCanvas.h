@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "drawing/Canvas.h"
 
@@ -56,6 +58,7 @@ public:
     // ---- Canvas: outlines in the current stroke
     void SetStroke(TAlphaColor color, float thickness, TDash dash) override;
     void DrawLine(TPointF from, TPointF to) override;
+    void DrawLines(std::span<const TPointF> ends) override;
     void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle) override;
     void DrawRect(const TRectF& box) override;
     void DrawEllipse(const TRectF& box) override;
@@ -104,6 +107,8 @@ private:
     bool FDocOpen = false;
     bool FFailed = false;
     std::map<int64_t, QImage> FImages;
+    std::vector<QPointF> FArcPoints;
+    std::vector<QLineF> FLines;
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;
 };

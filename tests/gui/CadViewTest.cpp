@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <span>
+#include <string>
 
 #include "CadView.h"
 #include "MainForm.h"
@@ -120,6 +122,50 @@ TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
         EXPECT_GE(all.box.left(), cx - 53) << c.name;
         EXPECT_LE(all.box.right(), cx + 53) << c.name;
         EXPECT_EQ(LitPixels(image, QRect(cx - 30, cy - 30, 60, 60)).count, 0) << c.name;
+    }
+}
+
+// A canvas that hands each line of a run to the painter on its own, as before runs existed.
+class LineByLineCanvas : public QtCanvas {
+public:
+    void DrawLines(std::span<const TPointF> ends) override { Canvas::DrawLines(ends); }
+};
+
+// Runs of lines leave the picture as it was, pixel for pixel: crossing and touching lines,
+// lines far outside the surface, in both pen widths, smoothed or not.
+TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
+{
+    for (const bool smooth : {false, true}) {
+        for (const float width : {1.0f, 2.0f}) {
+            SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
+                         std::to_string(width));
+            auto paint = [&](QtCanvas& canvas) {
+                TCadDraw d;
+                canvas.SetAntialiasing([smooth] { return smooth; });
+                d.SetCanvas(&canvas);
+                d.CadSettings.SetPenWidth(width);
+                for (int i = 0; i < 400; ++i) {
+                    const double x = (i % 25) * 0.7, y = (i / 25) * 0.9;
+                    d.SetDrawColor(i % 9 == 0 ? 0xFFFF0000u : 0xFFFFFFFFu);
+                    d.MakeLine(x, y, 0, x + 1.3, y + 0.4, 0);
+                    d.MakeLine(x, y + 0.5, 0, x + 0.6, y - 0.7, 0);
+                    d.MakeLine(x, y, 0, x, y, 0); // a single pixel
+                    d.MakeArc(1, x, y, 0, 0.3, 0, 180);
+                }
+                d.SetExtents();
+                d.SetControlSize(320, 240);
+                d.MakeLine(-1e6, -3, 0, 1e6, 4, 0); // after the fit, which it would spoil
+                d.Redraw();
+                d.SetCanvas(nullptr);
+                return canvas.Image().copy();
+            };
+            QtCanvas runs;
+            LineByLineCanvas single;
+            const QImage a = paint(runs);
+            const QImage b = paint(single);
+            ASSERT_GT(LitPixels(a).count, 1000);
+            EXPECT_TRUE(a == b);
+        }
     }
 }
 
@@ -440,6 +486,29 @@ protected:
     Workspace ws{ui};
     std::unique_ptr<TMainForm> form;
 };
+
+TEST_F(MainFormViewTest, ACalculationPaintsTheShownViewOnceAndTheHiddenOneWhenShown)
+{
+    CadView* flat = form->CadDraw1View();
+    CadView* sheet = form->CadDraw2View();
+    ShowTab(1, flat);
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    Type("SheetWidth", "100");
+    Type("SheetHeight", "50");
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    const int64_t flatBefore = ws.CadDraw1.RedrawCount();
+    const int64_t sheetBefore = ws.CadDraw2.RedrawCount();
+    Type("ConeHeight", "9");
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(ws.CadDraw1.RedrawCount() - flatBefore, 1);
+    EXPECT_EQ(ws.CadDraw2.RedrawCount() - sheetBefore, 0);
+    ExpectFitted(ShowTab(2, sheet), ws.CadDraw2, "sheet, shown after the calculation");
+    EXPECT_EQ(ws.CadDraw2.RedrawCount() - sheetBefore, 1);
+}
 
 TEST_F(MainFormViewTest, BothViewsShowTheFittedPatternsAfterCalculate)
 {
