@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "model/OutputPath.h"
+
 namespace frustik {
 
 class Workspace;
@@ -18,10 +20,6 @@ bool SaveDefinition(Workspace& ws, const std::string& path);
 // definition (no [VELDRA] section, too large, unreadable) changes nothing and says so.
 bool LoadDefinition(Workspace& ws, const std::string& path);
 
-// The part's name for default file names: PartName, or "untitled" when it is empty.
-std::string OutputStem(const Workspace& ws);
-// DataFolder + OutputStem, with "." + extension when one is given.
-std::string DefaultOutputPath(const Workspace& ws, const std::string& extension);
 
 // Decimal fix of a loaded text: '.' and ',' become the locale's decimal separator.
 std::string FixDecimalSeparator(const std::string& text, char decimalSeparator);

@@ -6,7 +6,7 @@
 
 #include "model/Plate.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 

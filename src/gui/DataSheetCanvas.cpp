@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/DefinitionFile.h"
-#include "app/ReplaceFile.h"
+#include "app/Workspace.h"
+#include "util/ReplaceFile.h"
 #include "model/Status.h"
 #include "pdf/DataSheet.h"
 

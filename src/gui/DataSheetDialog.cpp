@@ -9,8 +9,8 @@
 #include "DataSheetCanvas.h"
 #include "MainForm.h"
 #include "model/Status.h"
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 #include "pdf/DataSheet.h"
 
 namespace frustik {

@@ -7,7 +7,7 @@
 
 #include "MainForm.h"
 #include "QtUi.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 int main(int argc, char** argv)
 {

@@ -7,15 +7,12 @@
 #include <limits>
 #include <string>
 
-#include "drawing/CadDraw.h"
 #include "model/Evaluator.h"
 #include "model/Plate.h"
-#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
-#include "view3d/Model3D.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
@@ -45,7 +42,7 @@ enum FieldTag {
 
 // The fields show the locale's decimal separator, but the evaluator reads only "." (so
 // that expressions mean the same on every system): a comma is read as the decimal point.
-EvalResult EvaluateFieldText(const Workspace& ws, std::string text)
+EvalResult EvaluateFieldText(const PartJob& ws, std::string text)
 {
     if (ws.State.DecimalSeparator == ',')
         std::replace(text.begin(), text.end(), ',', '.');
@@ -59,13 +56,13 @@ EvalResult EvaluateFieldText(const Workspace& ws, std::string text)
     return r;
 }
 
-std::string FieldName(Workspace& ws, const Edit& field)
+std::string FieldName(PartJob& ws, const Edit& field)
 {
     return std::string(FieldCaption(ws.Form.NameOf(field)));
 }
 
 // Leaves the refused text in its field, selected and focused, so the user can correct it.
-void MarkForCorrection(Workspace& ws, Edit& field)
+void MarkForCorrection(PartJob& ws, Edit& field)
 {
     field.selectAll = true;
     const std::string_view name = ws.Form.NameOf(field);
@@ -75,7 +72,7 @@ void MarkForCorrection(Workspace& ws, Edit& field)
 
 // The live evaluation: an empty text is 0; unreadable text is reported and reads as 0.
 // `readable` tells the caller whether the text may be rewritten.
-float EvaluateLive(Workspace& ws, Edit& field, bool* readable = nullptr)
+float EvaluateLive(PartJob& ws, Edit& field, bool* readable = nullptr)
 {
     const std::string text = field.text.empty() ? std::string("0") : field.text;
     const EvalResult r = EvaluateFieldText(ws, text);
@@ -103,7 +100,7 @@ float ClampLive(const Edit& field, float v)
     return v;
 }
 
-bool ReadLength(Workspace& ws, Edit& field, float& target)
+bool ReadLength(PartJob& ws, Edit& field, float& target)
 {
     float v = 0;
     if (!ReadField(ws, field, v))
@@ -112,14 +109,14 @@ bool ReadLength(Workspace& ws, Edit& field, float& target)
     return true;
 }
 
-bool ReadAngle(Workspace& ws, Edit& field, float& target)
+bool ReadAngle(PartJob& ws, Edit& field, float& target)
 {
     return ReadField(ws, field, target);
 }
 
 // The five cone dimensions: a field that shows what the last calculation solved is an
 // output, so it counts as not given; only what the user typed is read.
-bool ReadDimension(Workspace& ws, Edit& field, float& target, bool length)
+bool ReadDimension(PartJob& ws, Edit& field, float& target, bool length)
 {
     if (field.ShowsSolvedValue()) {
         target = 0;
@@ -135,7 +132,7 @@ bool IsBlank(const std::string& text)
 
 } // namespace
 
-std::string NormalizeDecimalText(const Workspace& ws, const std::string& text)
+std::string NormalizeDecimalText(const PartJob& ws, const std::string& text)
 {
     std::string s = text;
     if (ws.State.DecimalSeparator == ',')
@@ -145,7 +142,7 @@ std::string NormalizeDecimalText(const Workspace& ws, const std::string& text)
     return s;
 }
 
-bool ReadField(Workspace& ws, Edit& field, float& value)
+bool ReadField(PartJob& ws, Edit& field, float& value)
 {
     field.text = NormalizeDecimalText(ws, field.text);
     const EvalResult r = EvaluateFieldText(ws, field.text);
@@ -160,12 +157,12 @@ bool ReadField(Workspace& ws, Edit& field, float& value)
     return true;
 }
 
-float ReadFieldLive(Workspace& ws, Edit& field)
+float ReadFieldLive(PartJob& ws, Edit& field)
 {
     return ClampLive(field, EvaluateLive(ws, field));
 }
 
-bool ReadInputs(Workspace& ws)
+bool ReadInputs(PartJob& ws)
 {
     FormState& f = ws.Form;
     ConeDefinition& c = ws.Cone;
@@ -212,20 +209,20 @@ bool ReadInputs(Workspace& ws)
     return true;
 }
 
-int ReadBendsPerCorner(Workspace& ws)
+int ReadBendsPerCorner(PartJob& ws)
 {
     const double v = std::nearbyint(EvaluateValue(ws.Form.BendsEdit.text));
     return static_cast<int>(std::clamp(v, 4.0, 10.0));
 }
 
-void SetBendsPerCorner(Workspace& ws, int n)
+void SetBendsPerCorner(PartJob& ws, int n)
 {
     n = std::clamp(n, 4, 10);
     ws.Form.BendsEdit.text = std::to_string(n);
     ws.Cone.BendsPerCorner = n;
 }
 
-int BendCount(const Workspace& ws)
+int BendCount(const PartJob& ws)
 {
     const double v = ws.Form.BendSpinBox.value;
     if (!(v >= 4))
@@ -233,7 +230,7 @@ int BendCount(const Workspace& ws)
     return static_cast<int>(std::min(v, 1e6));
 }
 
-int ReadSegmentCount(const Workspace& ws)
+int ReadSegmentCount(const PartJob& ws)
 {
     const double v = ws.Form.NumSegments.value;
     if (!(v >= 1))
@@ -243,7 +240,7 @@ int ReadSegmentCount(const Workspace& ws)
 
 void ColourField(Edit& field, bool given) { field.color = given ? claBlack : claBlue; }
 
-void OnFieldChange(Workspace& ws, Edit& field)
+void OnFieldChange(PartJob& ws, Edit& field)
 {
     if (ws.State.Updating)
         return;
@@ -301,44 +298,7 @@ void OnFieldChange(Workspace& ws, Edit& field)
         field.text = FormatNumber(ws, v);
 }
 
-void ClearData(Workspace& ws)
-{
-    FormState& f = ws.Form;
-    ClearResultLabels(ws);
-    ws.State.Updating = 1;
-    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
-                    &f.BottomAngle, &f.ConeTopXShift, &f.SideAngle, &f.SideLength,
-                    &f.TopEllipseWidth, &f.BottomEllipseWidth, &f.Overlap})
-        e->text.clear();
-    f.SeamSpinBox.value = 0;
-    f.BendSpinBox.value = 0;
-    for (Edit* e : {&f.TopCutWidthEdit, &f.BottomCutWidthEdit, &f.TopArcLengthEdit,
-                    &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
-                    &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
-        e->text.clear();
-    ClearPipeFields(ws);
-    for (auto& named : f.Controls())
-        if (auto** e = std::get_if<Edit*>(&named.control)) {
-            (*e)->solvedText.reset();
-            (*e)->selectAll = false;
-        }
-    ws.Cone = ConeDefinition{};
-    ws.Solution = ConeSolution{};
-    ClearPlateInputs(ws);
-    ResetTopRimMarker(ws);
-    ws.State.ViewScale = 1.0f;
-    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
-                    &f.BottomAngle, &f.SideAngle, &f.SideLength})
-        ColourField(*e, true);
-    ws.State.Updating = 0;
-    ws.CadDraw1.Clear();
-    f.RegularDataDisplay.visible = false;
-    // The 3D view shows nothing of the cleared part: with the rim paths its mesh goes too.
-    ClearModel3D(ws);
-    f.FocusedControl = "ConeTopDiameter";
-}
-
-void AssignFieldTags(Workspace& ws)
+void AssignFieldTags(PartJob& ws)
 {
     FormState& f = ws.Form;
     const std::pair<Edit*, int> tags[] = {

@@ -7,13 +7,13 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // Collects the lines of one listing; lengths are given in inches and shown in the
 // display unit with two decimals.
 class DimensionListing {
 public:
-    explicit DimensionListing(const Workspace& ws);
+    explicit DimensionListing(const PartJob& ws);
     // The four header lines every listing starts with.
     void Header();
     void Line(std::string text) { FLines.push_back(std::move(text)); }
@@ -25,13 +25,13 @@ public:
     const std::vector<std::string>& Lines() const { return FLines; }
 
 private:
-    const Workspace& FWs;
+    const PartJob& FWs;
     std::vector<std::string> FLines;
 };
 
 // Writes the lines with CR LF ends to ws.State.DimensionFilePath through a temporary file
 // renamed into place, so a failed write never leaves half a listing. A failure is shown in
 // a message box. Clears the request either way; true when the file was written.
-bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines);
+bool WriteDimensionFile(PartJob& ws, const std::vector<std::string>& lines);
 
 } // namespace frustik

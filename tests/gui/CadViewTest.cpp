@@ -15,9 +15,9 @@
 #include "MainForm.h"
 #include "QtCanvas.h"
 #include "TestSupport.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "drawing/CadDraw.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

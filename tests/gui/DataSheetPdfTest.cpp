@@ -10,8 +10,8 @@
 
 #include "DataSheetCanvas.h"
 #include "TestSupport.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

@@ -6,9 +6,9 @@
 #include <map>
 #include <sstream>
 
-#include "drawing/RecordingCanvas.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
+#include "support/RecordingCanvas.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
 #include "pdf/DataSheet.h"
 
 namespace frustik {

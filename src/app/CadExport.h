@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "cadio/WireModel.h"
+
 namespace frustik {
 
-class TCadDraw;
 class Workspace;
 
 void MenuSave3DCADClick(Workspace& ws);    // "Save 3D CAD"
@@ -19,10 +20,5 @@ void SaveCADSheetClick(Workspace& ws);     // "Save CAD" on the Sheet tab
 bool Save3DCad(Workspace& ws, const std::string& path);
 bool SaveFlatCad(Workspace& ws, const std::string& path);
 bool SaveSheetCad(Workspace& ws, const std::string& path);
-
-// The wire model of the part in the current unit system, as "Save 3D CAD" writes it:
-// both rims and the generator lines between them, the origin and the top centre, and on
-// the cone tab the side-cut lines when they are shown.
-void Build3DWireModel(Workspace& ws, TCadDraw& draw);
 
 } // namespace frustik
