@@ -48,10 +48,9 @@ EvalResult EvaluateFieldText(const PartJob& ws, std::string text)
         std::replace(text.begin(), text.end(), ',', '.');
     EvalResult r = Evaluate(text);
     // A value beyond the model's 32-bit floats is an arithmetic failure like 1/0.
-    if ((r.code == 1 || r.code == 2) &&
-        std::fabs(r.value) > std::numeric_limits<float>::max()) {
+    if (IsNumber(r.code) && std::fabs(r.value) > std::numeric_limits<float>::max()) {
         r.value = 0;
-        r.code = static_cast<int16_t>(r.code + 4);
+        r.code = MathErrorOf(r.code);
     }
     return r;
 }
@@ -76,7 +75,7 @@ float EvaluateLive(PartJob& ws, Edit& field, bool* readable = nullptr)
 {
     const std::string text = field.text.empty() ? std::string("0") : field.text;
     const EvalResult r = EvaluateFieldText(ws, text);
-    const bool ok = !(r.code == 0 || r.code == 5);
+    const bool ok = !(r.code == EvalCode::SyntaxError || r.code == EvalCode::ValueMathError);
     if (!ok) {
         ws.ui.ShowMessageBox("Bad Number in " + FieldName(ws, field), field.text, mtWarningOk);
         MarkForCorrection(ws, field);
@@ -147,9 +146,9 @@ bool ReadField(PartJob& ws, Edit& field, float& value)
     field.text = NormalizeDecimalText(ws, field.text);
     const EvalResult r = EvaluateFieldText(ws, field.text);
     value = static_cast<float>(r.value);
-    if (r.code == 2)
+    if (r.code == EvalCode::Product)
         field.text = FormatNumber(ws, r.value);
-    if (r.code == 0) {
+    if (r.code == EvalCode::SyntaxError) {
         ws.ui.ShowMessageBox("Bad number in " + FieldName(ws, field), field.text, mtWarningOk);
         MarkForCorrection(ws, field);
         return false;

@@ -110,7 +110,7 @@ double ChordToleranceInches(const PartJob& ws)
     std::string t = text;
     std::replace(t.begin(), t.end(), ',', '.');
     const EvalResult r = Evaluate(t);
-    if (!(r.code == 1 || r.code == 2) || !std::isfinite(r.value) || !(r.value > 0))
+    if (!IsNumber(r.code) || !std::isfinite(r.value) || !(r.value > 0))
         return 0;
     return ToInches(ws, static_cast<float>(r.value));
 }

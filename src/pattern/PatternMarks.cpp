@@ -36,7 +36,7 @@ float ReadLengthEdit(PartJob& ws, const Edit& edit)
     if (ws.State.DecimalSeparator == ',')
         std::replace(text.begin(), text.end(), ',', '.');
     const EvalResult result = Evaluate(text);
-    if (result.code != 1 && result.code != 2) return 0;
+    if (!IsNumber(result.code)) return 0;
     const float inches = ToInches(ws, static_cast<float>(result.value));
     return std::isfinite(inches) ? inches : 0.0f;
 }
