@@ -6,7 +6,8 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
-#include "DataSheetCanvas.h"
+#include "DataSheetPdf.h"
+#include "QPainterCanvas.h"
 #include "MainForm.h"
 #include "model/Status.h"
 #include "util/Ui.h"
@@ -48,7 +49,7 @@ void TMainForm::PrintDataSheetDialog()
         return;
     }
     Run([&](Workspace& w) {
-        PagedDeviceCanvas canvas(printer);
+        QPainterCanvas canvas(&printer);
         PrintDataSheet(w, canvas, ShortDateToday(), scale);
     });
 }
