@@ -17,9 +17,9 @@
 #include "MainForm.h"
 #include "QPainterCanvas.h"
 #include "TestSupport.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "drawing/CadDraw.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {
@@ -126,20 +126,20 @@ TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 }
 
 // A canvas that hands each line of a run to the painter on its own, as before runs existed.
-class LineByLineCanvas : public QtCanvas {
+class LineByLineCanvas : public QPainterCanvas {
 public:
     void DrawLines(std::span<const TPointF> ends) override { Canvas::DrawLines(ends); }
 };
 
 // Runs of lines leave the picture as it was, pixel for pixel: crossing and touching lines,
 // lines far outside the surface, in both pen widths, smoothed or not.
-TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
+TEST(QPainterCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
 {
     for (const bool smooth : {false, true}) {
         for (const float width : {1.0f, 2.0f}) {
             SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
                          std::to_string(width));
-            auto paint = [&](QtCanvas& canvas) {
+            auto paint = [&](QPainterCanvas& canvas) {
                 TCadDraw d;
                 canvas.SetAntialiasing([smooth] { return smooth; });
                 d.SetCanvas(&canvas);
@@ -159,7 +159,7 @@ TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
                 d.SetCanvas(nullptr);
                 return canvas.Image().copy();
             };
-            QtCanvas runs;
+            QPainterCanvas runs;
             LineByLineCanvas single;
             const QImage a = paint(runs);
             const QImage b = paint(single);
