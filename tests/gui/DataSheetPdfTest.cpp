@@ -34,8 +34,7 @@ TEST(DataSheetPdf, WritesTheConesTextsIntoAPdf)
     EXPECT_EQ(ws.Form.StatusLabel.text, "Saved sheet.pdf");
     EXPECT_TRUE(ws.Form.StatusLabel.information);
 
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "pdftotext missing";
+    FRUSTIK_REQUIRE_READER(test::HavePdfReaders(), "qpdf and poppler-utils");
     const std::string text = (dir / "sheet.txt").string();
     ASSERT_EQ(std::system(("pdftotext -layout '" + path + "' '" + text + "'").c_str()), 0);
     const std::string got = test::ReadFileBytes(text);
