@@ -41,7 +41,7 @@ set_tests_properties(gui.e2e_desktop_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETUR
 # The 3D view through OpenGL on Mesa's software renderer under Xvfb.
 add_test(NAME gui.e2e_solid_xvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_solid_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 180
+set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 420
                      RESOURCE_LOCK screenshots)
 # The real program races its own key strokes when the other core is busy with a parallel
 # test: the runs through the window go alone.

@@ -81,33 +81,36 @@ xvfb_read_pdf() {
     { echo "qpdf/poppler find fault with $1: $(head -c 400 "$1.json")"; return 1; }
 }
 
+# Two pictures differ in no more than a text cursor's pixels.
+xvfb_alike() {
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1) || [ -n "$n" ]
+  [[ $n =~ ^[0-9]+$ ]] && [ "$n" -le 64 ]
+}
+
 # Takes a screenshot of a window once its picture has stopped changing: SETTLED captures in a
-# row alike (3). With BEFORE.png, the part of the picture in CROP (WxH+X+Y) must first differ
+# row alike (3). Alike allows a few pixels: a text cursor blinks in the field that has focus. With BEFORE.png, the part of the picture in CROP (WxH+X+Y) must first differ
 # from that of BEFORE.png: the program has drawn what the last keys asked for.
 # xvfb_shot_settled WINDOW OUT.png [SETTLED [BEFORE.png CROP]]
 xvfb_shot_settled() {
   local win="$1" png="$2" settled="${3:-3}" before="${4:-}" crop="${5:-}" tmp i same=1
   tmp=$(mktemp -d)
-  alike() {
-    if [ -n "$crop" ]; then
-      convert "$1" -crop "$crop" +repage "$tmp/x.png" && convert "$2" -crop "$crop" +repage "$tmp/y.png" &&
-        [ "$(compare -metric AE "$tmp/x.png" "$tmp/y.png" null: 2>&1)" = 0 ]
-    else
-      [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
-    fi
-  }
+  # The part of BEFORE.png to look at is cut out once; each capture then only has its own cut.
+  [ -n "$before" ] && { convert "$before" -crop "$crop" +repage "$tmp/before.png" || return 1; }
   local changed=
   for i in $(seq 1 600); do
-    import -window "$win" "$tmp/a.png" 2>/dev/null &&
-      { [ -z "$before" ] || ! alike "$before" "$tmp/a.png"; } && { changed=1; break; }
+    if import -window "$win" "$tmp/a.png" 2>/dev/null; then
+      [ -z "$before" ] && { changed=1; break; }
+      convert "$tmp/a.png" -crop "$crop" +repage "$tmp/cut.png" &&
+        ! xvfb_alike "$tmp/before.png" "$tmp/cut.png" && { changed=1; break; }
+    fi
     sleep 0.1
   done
   [ -n "$changed" ] || { echo "the picture did not change"; rm -rf "$tmp"; return 1; }
-  crop=
   for i in $(seq 1 300); do
     sleep 0.1
     import -window "$win" "$tmp/b.png" 2>/dev/null || continue
-    if alike "$tmp/a.png" "$tmp/b.png"; then
+    if xvfb_alike "$tmp/a.png" "$tmp/b.png"; then
       same=$((same + 1))
       [ "$same" -ge "$settled" ] && { mv "$tmp/b.png" "$png"; rm -rf "$tmp"; return 0; }
     else
