@@ -5,6 +5,7 @@ if(TARGET frustik_gui_lib)
   add_executable(frustik_gui_bench
     ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CadViewBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeystrokeViewBench.cpp
   )
   target_link_libraries(frustik_gui_bench PRIVATE frustik_gui_lib benchmark::benchmark)
 endif()

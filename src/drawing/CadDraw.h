@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/Canvas.h"
 #include "drawing/CadDrawSettings.h"
@@ -140,6 +141,15 @@ public:
     void SetMousePan(bool on);
 
     void Redraw();
+    // A view on the screen sets this: Redraw then only marks the picture out of date and calls
+    // requestPaint, and the view calls PaintPending when it shows the picture. A calculation
+    // that redraws a view several times then costs one picture, and a hidden view none until
+    // it is shown. Switching it off drops a picture not yet painted.
+    void SetDeferredRedraw(std::function<void()> requestPaint);
+    bool RedrawPending() const { return FRedrawPending; }
+    void PaintPending();
+    // Full pictures painted since the drawing was made.
+    int64_t RedrawCount() const { return FRedrawCount; }
     void DrawElement(int32_t Index);
     void DrawSingleElement(int32_t Index); // single-element style, own scene
     void DrawSingle(const TElement& e);    // the same for any element, e.g. a chain copy
@@ -223,6 +233,9 @@ private:
                       TAlphaColor color, int32_t linetype, int32_t view);
     void BeginScene();
     void EndScene();
+    void PaintPicture();
+    Canvas& Screen();
+    void FlushLines();
 
     float FWidth = 640.0f;
     float FHeight = 480.0f;
@@ -241,6 +254,21 @@ private:
     TDash FSentDash = TDash::Solid;
     bool FStrokeSent = false;
     int32_t FSceneDepth = 0;
+    // Solid screen lines of one stroke wait here and go to the canvas in one call when the
+    // stroke changes, something else is drawn or the scene ends.
+    std::vector<TPointF> FLineRun;
+
+    // Deferred redrawing: the redraw mode asked for, and the elements drawn singly since
+    // (they go on top of the picture, as they would have on an immediate one).
+    std::function<void()> FRequestPaint;
+    bool FRedrawPending = false;
+    int32_t FPendingMode = 1;
+    struct SingleDraw {
+        TElement element;
+        bool singleStyle;
+    };
+    std::vector<SingleDraw> FSingles;
+    int64_t FRedrawCount = 0;
 
     bool FZoomWindow = false;
     bool FCrossCursor = false;

@@ -53,6 +53,7 @@ double Sweep(double s, double e)
 
 void TCadDraw::SetCanvas(Canvas* canvas)
 {
+    FlushLines();
     FCanvas = canvas ? canvas : &FNullCanvas;
     FStrokeSent = false;
 }
@@ -80,11 +81,14 @@ Canvas& TCadDraw::Target()
     if (CadSettings.print_on && FPrinter) {
         return *FPrinter;
     }
-    return *FCanvas;
+    return Screen();
 }
 
 void TCadDraw::BeginScene()
 {
+    if (FSceneDepth == 0 && FRedrawPending) {
+        PaintPending(); // what follows is drawn on top of the picture asked for before
+    }
     if (FSceneDepth++ == 0) {
         FStrokeSent = false;
         Target().BeginScene();
@@ -94,7 +98,16 @@ void TCadDraw::BeginScene()
 void TCadDraw::EndScene()
 {
     if (FSceneDepth > 0 && --FSceneDepth == 0) {
+        FlushLines();
         Target().EndScene();
+    }
+}
+
+void TCadDraw::FlushLines()
+{
+    if (!FLineRun.empty()) {
+        FCanvas->DrawLines(FLineRun);
+        FLineRun.clear();
     }
 }
 
@@ -107,6 +120,7 @@ void TCadDraw::WantStroke(TAlphaColor color, int32_t linetype)
 void TCadDraw::SendStroke(Canvas& c, TAlphaColor color, float width, TDash dash)
 {
     if (!FStrokeSent || color != FSentColor || width != FSentWidth || dash != FSentDash) {
+        FlushLines(); // they were meant for the stroke before
         c.SetStroke(color, width, dash);
         FSentColor = color;
         FSentWidth = width;
@@ -141,6 +155,51 @@ bool TCadDraw::OffSurface(double minX, double minY, double maxX, double maxY) co
 
 void TCadDraw::Redraw()
 {
+    if (!FRequestPaint) {
+        PaintPicture();
+        return;
+    }
+    // What a redraw does besides painting happens now: picking reads the rotation, and the
+    // mode is back to normal for whoever looks next.
+    ComputeRotation();
+    FPendingMode = CadSettings.redraw_mode;
+    if (Count() != 0) {
+        CadSettings.redraw_mode = 1;
+    }
+    FSingles.clear(); // the new picture covers them
+    FRedrawPending = true;
+    FRequestPaint();
+}
+
+void TCadDraw::SetDeferredRedraw(std::function<void()> requestPaint)
+{
+    FRequestPaint = std::move(requestPaint);
+    FRedrawPending = false;
+    FSingles.clear();
+}
+
+void TCadDraw::PaintPending()
+{
+    if (!FRedrawPending) {
+        return;
+    }
+    FRedrawPending = false;
+    const int32_t mode = CadSettings.redraw_mode;
+    CadSettings.redraw_mode = FPendingMode;
+    PaintPicture();
+    CadSettings.redraw_mode = mode;
+    std::vector<SingleDraw> singles;
+    singles.swap(FSingles);
+    for (const SingleDraw& d : singles) {
+        BeginScene();
+        DrawElementStyled(d.element, d.singleStyle);
+        EndScene();
+    }
+}
+
+void TCadDraw::PaintPicture()
+{
+    ++FRedrawCount;
     FCanvas->Clear(FBackgroundColor);
     if (Count() == 0) {
         return;
@@ -153,6 +212,17 @@ void TCadDraw::Redraw()
         DrawAxis();
     }
     CadSettings.redraw_mode = 1;
+}
+
+Canvas& TCadDraw::Screen()
+{
+    // Anything drawn straight onto the screen goes on top of the picture asked for before,
+    // and on top of the lines drawn so far.
+    if (FRedrawPending) {
+        PaintPending();
+    }
+    FlushLines();
+    return *FCanvas;
 }
 
 void TCadDraw::DrawSelection()
@@ -193,6 +263,10 @@ void TCadDraw::DrawElement(int32_t Index)
     if (Index < 0 || Index >= Count()) {
         return;
     }
+    if (FRedrawPending) {
+        FSingles.push_back({Elements[Index], false});
+        return;
+    }
     BeginScene();
     DrawElementStyled(Elements[Index], false);
     EndScene();
@@ -202,6 +276,10 @@ void TCadDraw::DrawSingleElement(int32_t Index) { Elements.Draw(Index); }
 
 void TCadDraw::DrawSingle(const TElement& e)
 {
+    if (FRedrawPending) {
+        FSingles.push_back({e, true});
+        return;
+    }
     BeginScene();
     DrawElementStyled(e, true);
     EndScene();
@@ -278,8 +356,16 @@ void TCadDraw::DrawLine2(float start_x, float start_y, float start_z, float end_
         OffSurface(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y))) {
         return;
     }
-    SendStroke(*FCanvas, FStrokeColor, s.PenWidth(), FDash);
-    FCanvas->DrawLine({a.x + 0.5f, a.y + 0.5f}, {b.x + 0.5f, b.y + 0.5f});
+    if (FSceneDepth > 0 && !FRedrawPending && FDash == TDash::Solid) {
+        // Dashed lines go one by one: a dash pattern would run on from one line to the next.
+        SendStroke(*FCanvas, FStrokeColor, s.PenWidth(), FDash);
+        FLineRun.push_back({a.x + 0.5f, a.y + 0.5f});
+        FLineRun.push_back({b.x + 0.5f, b.y + 0.5f});
+        return;
+    }
+    Canvas& screen = Screen();
+    SendStroke(screen, FStrokeColor, s.PenWidth(), FDash);
+    screen.DrawLine({a.x + 0.5f, a.y + 0.5f}, {b.x + 0.5f, b.y + 0.5f});
 }
 
 void TCadDraw::DrawLine(float x1, float y1, float z1, float x2, float y2, float z2)
@@ -316,9 +402,10 @@ void TCadDraw::DrawPoint2(float x, float Y, float Z, TAlphaColor Color)
     if (s.clipboard_on || OffSurface(p.x, p.y, p.x, p.y)) {
         return;
     }
-    SendStroke(*FCanvas, FStrokeColor, s.PenWidth(), FDash);
-    FCanvas->DrawLine({p.x + 5.5f, p.y + 0.5f}, {p.x - 4.5f, p.y + 0.5f});
-    FCanvas->DrawLine({p.x + 0.5f, p.y + 5.5f}, {p.x + 0.5f, p.y - 4.5f});
+    Canvas& screen = Screen();
+    SendStroke(screen, FStrokeColor, s.PenWidth(), FDash);
+    screen.DrawLine({p.x + 5.5f, p.y + 0.5f}, {p.x - 4.5f, p.y + 0.5f});
+    screen.DrawLine({p.x + 0.5f, p.y + 5.5f}, {p.x + 0.5f, p.y - 4.5f});
 }
 
 void TCadDraw::DrawPoint(float x, float Y, float Z)
@@ -420,8 +507,9 @@ void TCadDraw::DrawArc2(float CenterX, float CenterY, float CenterZ, float radiu
     if (s.clipboard_on || OffSurface(c.x - pr, c.y - pr, c.x + pr, c.y + pr)) {
         return;
     }
-    SendStroke(*FCanvas, FStrokeColor, s.PenWidth(), FDash);
-    FCanvas->DrawArc({c.x + 0.5f, c.y + 0.5f}, {static_cast<float>(pr), static_cast<float>(pr)},
+    Canvas& screen = Screen();
+    SendStroke(screen, FStrokeColor, s.PenWidth(), FDash);
+    screen.DrawArc({c.x + 0.5f, c.y + 0.5f}, {static_cast<float>(pr), static_cast<float>(pr)},
                      static_cast<float>(screenStart), static_cast<float>(sweep));
 }
 
@@ -480,13 +568,14 @@ void TCadDraw::drawcircle2(float center_x, float center_y, float /*center_z*/, f
     if (hidden) {
         return;
     }
-    SendStroke(*FCanvas, FStrokeColor, s.PenWidth(), FDash);
+    Canvas& screen = Screen();
+    SendStroke(screen, FStrokeColor, s.PenWidth(), FDash);
     if (cdl_view == 100) {
         // A filled disc takes the circle's own colour.
-        FCanvas->SetFill(Color);
-        FCanvas->FillEllipse(box);
+        screen.SetFill(Color);
+        screen.FillEllipse(box);
     } else {
-        FCanvas->DrawEllipse(box);
+        screen.DrawEllipse(box);
     }
 }
 
@@ -713,6 +802,7 @@ float TCadDraw::PrintBMP(TPointF StartPoint, float scale)
     if (!FPrinter || FWidth <= 0.0f) {
         return std::trunc(StartPoint.y);
     }
+    PaintPending(); // the screen bitmap is printed as it would be shown
     PrinterCanvas& p = *FPrinter;
     const bool ownDocument = StartPoint.x + StartPoint.y <= 0.0f;
     try {

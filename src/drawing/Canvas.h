@@ -24,7 +24,8 @@ enum class TDash { Solid, Dot, DashDot, DashDotDot };
 inline constexpr int64_t kScreenBitmap = -1;
 
 // A drawing surface: an off-screen bitmap shown by a view, or a printer page. All drawing is
-// at opacity 1 in pixel coordinates, y growing downwards.
+// at opacity 1 in pixel coordinates, y growing downwards. Until told otherwise strokes are
+// black, 1 pixel wide and solid, and fills are black.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -38,6 +39,14 @@ public:
     virtual void SetFill(TAlphaColor color) = 0;
 
     virtual void DrawLine(TPointF from, TPointF to) = 0;
+    // A run of lines in the current stroke, each given by its two ends in turn. A surface
+    // that can draw many lines at once overrides it; this one draws them one by one.
+    virtual void DrawLines(std::span<const TPointF> ends)
+    {
+        for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+            DrawLine(ends[i], ends[i + 1]);
+        }
+    }
     // Angles in degrees in screen orientation: clockwise positive, 0 along +x.
     virtual void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle) = 0;
     virtual void DrawEllipse(const TRectF& box) = 0;
@@ -53,6 +62,10 @@ public:
     virtual TPointF MeasureText(const std::string& text) = 0;
 
     virtual void DrawBitmap(int64_t image, const TRectF& source, const TRectF& destination) = 0;
+
+    // Ends the current page and goes on drawing on a blank next one, at the same coordinates.
+    // A surface without pages (the screen's bitmap) ignores it.
+    virtual void BeginNextPage() = 0;
 };
 
 // A printer: a canvas with a print job around it.
@@ -64,7 +77,11 @@ public:
     virtual void Abort() = 0;
     virtual float PageWidth() const = 0;
     virtual float PageHeight() const = 0;
-    virtual void SetFont(const std::string& family, float size) = 0;
+    // The device's resolution: how many of the page's pixels make an inch.
+    virtual float DotsPerInch() const = 0;
+    // The size is in points (1/72 inch); the canvas applies the device's resolution, so a
+    // font of a given size prints equally large on every printer.
+    virtual void SetFont(const std::string& family, float points) = 0;
 };
 
 // Paints nothing: for drawings that have no surface (batch runs) and for benchmarks.
@@ -75,6 +92,7 @@ public:
     void SetStroke(TAlphaColor, float, TDash) override {}
     void SetFill(TAlphaColor) override {}
     void DrawLine(TPointF, TPointF) override {}
+    void DrawLines(std::span<const TPointF>) override {}
     void DrawArc(TPointF, TPointF, float, float) override {}
     void DrawEllipse(const TRectF&) override {}
     void FillEllipse(const TRectF&) override {}
@@ -88,12 +106,14 @@ public:
         return {7.0f * static_cast<float>(text.size()), 14.0f};
     }
     void DrawBitmap(int64_t, const TRectF&, const TRectF&) override {}
+    void BeginNextPage() override {}
     void SetTitle(const std::string&) override {}
     void BeginDoc() override {}
     void EndDoc() override {}
     void Abort() override {}
     float PageWidth() const override { return 4960.0f; }
     float PageHeight() const override { return 7016.0f; }
+    float DotsPerInch() const override { return 600.0f; } // A4 at 600 dots per inch
     void SetFont(const std::string&, float) override {}
 };
 

@@ -54,12 +54,22 @@ CadView::CadView(TCadDraw& draw, QWidget* parent) : QWidget(parent), FDraw(draw)
             update();
     });
     FDraw.SetCanvas(&FCanvas);
+    // The picture is made when the view is painted: the redraws of one calculation come to
+    // one, and a view on a hidden tab makes none.
+    FDraw.SetDeferredRedraw([this] {
+        if (!FPainting)
+            update();
+    });
     FWheelTimer.setSingleShot(true);
     FWheelTimer.setInterval(kWheelSettleMs);
     connect(&FWheelTimer, &QTimer::timeout, this, [this] { FinishQuickPicture(); });
 }
 
-CadView::~CadView() { FDraw.SetCanvas(nullptr); }
+CadView::~CadView()
+{
+    FDraw.SetDeferredRedraw(nullptr);
+    FDraw.SetCanvas(nullptr);
+}
 
 void CadView::SyncSize()
 {
@@ -78,6 +88,7 @@ void CadView::paintEvent(QPaintEvent*)
 {
     FPainting = true;
     SyncSize();
+    FDraw.PaintPending();
     FPainting = false;
     QPainter p(this);
     const QImage& image = FCanvas.Image();

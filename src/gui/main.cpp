@@ -4,10 +4,33 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "MainForm.h"
 #include "QtUi.h"
 #include "model/Workspace.h"
+
+namespace {
+
+// With FRUSTIK_QUIT_AFTER_FIRST_PAINT set the program ends once its window has been painted
+// the first time: bench/gui/startup_time.py times the start-up with it.
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !FQuitting) {
+            FQuitting = true;
+            // Queued: the children paint in the same pass, before the loop runs this.
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool FQuitting = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,6 +48,9 @@ int main(int argc, char** argv)
     // has taken its own options out of the arguments by now.
     const QStringList args = QApplication::arguments();
     form.StartUp(args.size() > 1 ? QFileInfo(args[1]).absoluteFilePath() : QString());
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("FRUSTIK_QUIT_AFTER_FIRST_PAINT"))
+        form.installEventFilter(&quitter);
     form.show();
     return app.exec();
 }

@@ -10,10 +10,12 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <span>
+#include <string>
 
 #include "CadView.h"
 #include "MainForm.h"
-#include "QtCanvas.h"
+#include "QPainterCanvas.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
 #include "drawing/CadDraw.h"
@@ -80,7 +82,7 @@ void Wheel(QWidget* w, QPointF at, int delta)
 
 // An arc about the world origin in the top view, 50 pixels in radius; y grows upwards in
 // the drawing and downwards on the screen.
-TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
+TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 {
     struct Case {
         const char* name;
@@ -97,7 +99,7 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
     };
     for (const Case& c : cases) {
         TCadDraw d;
-        QtCanvas canvas;
+        QPainterCanvas canvas;
         d.SetCanvas(&canvas);
         d.MakeArc(1, 0, 0, 0, 5, c.start, c.end);
         d.SetControlSize(201, 201);
@@ -123,11 +125,55 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
     }
 }
 
+// A canvas that hands each line of a run to the painter on its own, as before runs existed.
+class LineByLineCanvas : public QtCanvas {
+public:
+    void DrawLines(std::span<const TPointF> ends) override { Canvas::DrawLines(ends); }
+};
+
+// Runs of lines leave the picture as it was, pixel for pixel: crossing and touching lines,
+// lines far outside the surface, in both pen widths, smoothed or not.
+TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
+{
+    for (const bool smooth : {false, true}) {
+        for (const float width : {1.0f, 2.0f}) {
+            SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
+                         std::to_string(width));
+            auto paint = [&](QtCanvas& canvas) {
+                TCadDraw d;
+                canvas.SetAntialiasing([smooth] { return smooth; });
+                d.SetCanvas(&canvas);
+                d.CadSettings.SetPenWidth(width);
+                for (int i = 0; i < 400; ++i) {
+                    const double x = (i % 25) * 0.7, y = (i / 25) * 0.9;
+                    d.SetDrawColor(i % 9 == 0 ? 0xFFFF0000u : 0xFFFFFFFFu);
+                    d.MakeLine(x, y, 0, x + 1.3, y + 0.4, 0);
+                    d.MakeLine(x, y + 0.5, 0, x + 0.6, y - 0.7, 0);
+                    d.MakeLine(x, y, 0, x, y, 0); // a single pixel
+                    d.MakeArc(1, x, y, 0, 0.3, 0, 180);
+                }
+                d.SetExtents();
+                d.SetControlSize(320, 240);
+                d.MakeLine(-1e6, -3, 0, 1e6, 4, 0); // after the fit, which it would spoil
+                d.Redraw();
+                d.SetCanvas(nullptr);
+                return canvas.Image().copy();
+            };
+            QtCanvas runs;
+            LineByLineCanvas single;
+            const QImage a = paint(runs);
+            const QImage b = paint(single);
+            ASSERT_GT(LitPixels(a).count, 1000);
+            EXPECT_TRUE(a == b);
+        }
+    }
+}
+
 // Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
-TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
+TEST(QPainterCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
 {
     for (const float r : {40.0f, 2500.0f}) {
-        QtCanvas canvas;
+        QPainterCanvas canvas;
         canvas.Resize(100, 100);
         canvas.Clear(0xFF000000u);
         canvas.SetStroke(0xFFFFFFFFu, 1.0f, TDash::Solid);
@@ -140,9 +186,9 @@ TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
     }
 }
 
-TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
+TEST(QPainterCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 {
-    QtCanvas canvas;
+    QPainterCanvas canvas;
     canvas.Resize(100, 100);
     canvas.Clear(0xFF000000u);
     QImage red(4, 4, QImage::Format_ARGB32);
@@ -174,11 +220,11 @@ TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 }
 
 // The printer side: the component prints its elements and its screen bitmap into a PDF.
-TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
+TEST(QPainterCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
 {
     test::TempDir dir;
     TCadDraw d;
-    QtCanvas screen;
+    QPainterCanvas screen;
     d.SetCanvas(&screen);
     d.MakeLine(0, 0, 0, 10, 5, 0);
     d.MakeArc(1, 5, 5, 0, 3, 0, 180);
@@ -189,7 +235,7 @@ TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
         const QString path = QString::fromStdString((dir / (bitmap ? "bmp.pdf" : "cad.pdf")).string());
         {
             QPdfWriter pdf(path);
-            QtCanvas printer(&pdf);
+            QPainterCanvas printer(&pdf);
             printer.SetImage(kScreenBitmap, screen.Image());
             d.SetPrinter(&printer);
             EXPECT_GT(printer.PageWidth(), 1000.0f);
@@ -203,6 +249,48 @@ TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
         const std::string title("\0p\0a\0r\0t\0.\0c\0d\0l", 16);
         EXPECT_NE(bytes.find(title), std::string::npos) << bitmap;
     }
+}
+
+// On paper: fonts in points come out equally large at any resolution, the guards of the screen
+// hold, and each BeginNextPage starts a page of its own (an empty first page included).
+TEST(QPainterCanvasTest, PagedDevicesTakePointsGuardsAndNewPages)
+{
+    test::TempDir dir;
+    float lineHeight[2] = {};
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(dpi);
+        const QString path = QString::fromStdString((dir / (std::to_string(dpi) + ".pdf")).string());
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(dpi);
+            QPainterCanvas printer(&pdf);
+            EXPECT_FLOAT_EQ(printer.DotsPerInch(), static_cast<float>(dpi));
+            printer.BeginDoc();
+            printer.SetFont("Arial", 10);
+            lineHeight[dpi / 600] = printer.MeasureText("M").y;
+            // A line of text is taller than the font's em, by less than half of it.
+            const float em = 10.0f / 72 * static_cast<float>(dpi);
+            EXPECT_GT(lineHeight[dpi / 600], em);
+            EXPECT_LT(lineHeight[dpi / 600], 1.6f * em);
+            printer.BeginNextPage();
+            printer.DrawLine({NAN, 0}, {10, 10});
+            printer.DrawLine({-1e30f, 30}, {1e30f, 30});
+            printer.DrawArc({INFINITY, 0}, {5, 5}, 0, 90);
+            const TPointF bad[] = {{0, 0}, {NAN, 1}, {2, 2}};
+            printer.FillPolygon(bad);
+            printer.FillText({10, 10, 200, 60}, "page 2");
+            printer.BeginNextPage();
+            printer.FillText({10, 10, 200, 60}, "page 3");
+            printer.EndDoc();
+            EXPECT_FALSE(printer.Failed());
+        }
+        const std::string bytes = test::ReadFileBytes(path.toStdString());
+        size_t pages = 0;
+        for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+            pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+        EXPECT_EQ(pages, 3u);
+    }
+    EXPECT_NEAR(lineHeight[1] / lineHeight[0], 2.0f, 0.1f);
 }
 
 // ---------------------------------------------------------------- a view on its own
@@ -398,6 +486,29 @@ protected:
     Workspace ws{ui};
     std::unique_ptr<TMainForm> form;
 };
+
+TEST_F(MainFormViewTest, ACalculationPaintsTheShownViewOnceAndTheHiddenOneWhenShown)
+{
+    CadView* flat = form->CadDraw1View();
+    CadView* sheet = form->CadDraw2View();
+    ShowTab(1, flat);
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    Type("SheetWidth", "100");
+    Type("SheetHeight", "50");
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    const int64_t flatBefore = ws.CadDraw1.RedrawCount();
+    const int64_t sheetBefore = ws.CadDraw2.RedrawCount();
+    Type("ConeHeight", "9");
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(ws.CadDraw1.RedrawCount() - flatBefore, 1);
+    EXPECT_EQ(ws.CadDraw2.RedrawCount() - sheetBefore, 0);
+    ExpectFitted(ShowTab(2, sheet), ws.CadDraw2, "sheet, shown after the calculation");
+    EXPECT_EQ(ws.CadDraw2.RedrawCount() - sheetBefore, 1);
+}
 
 TEST_F(MainFormViewTest, BothViewsShowTheFittedPatternsAfterCalculate)
 {
