@@ -126,7 +126,7 @@ TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 }
 
 // A canvas that hands each line of a run to the painter on its own, as before runs existed.
-class LineByLineCanvas : public QtCanvas {
+class LineByLineCanvas : public QPainterCanvas {
 public:
     void DrawLines(std::span<const TPointF> ends) override { Canvas::DrawLines(ends); }
 };
@@ -139,7 +139,7 @@ TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
         for (const float width : {1.0f, 2.0f}) {
             SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
                          std::to_string(width));
-            auto paint = [&](QtCanvas& canvas) {
+            auto paint = [&](QPainterCanvas& canvas) {
                 TCadDraw d;
                 canvas.SetAntialiasing([smooth] { return smooth; });
                 d.SetCanvas(&canvas);
@@ -159,7 +159,7 @@ TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
                 d.SetCanvas(nullptr);
                 return canvas.Image().copy();
             };
-            QtCanvas runs;
+            QPainterCanvas runs;
             LineByLineCanvas single;
             const QImage a = paint(runs);
             const QImage b = paint(single);
