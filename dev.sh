@@ -15,6 +15,7 @@ PACKAGES=(
   python3-ezdxf python3-pypdf qpdf poppler-utils librecad
   libocct-data-exchange-dev libocct-foundation-dev
   clang-14 libclang-rt-14-dev valgrind
+  g++-mingw-w64-x86-64-posix emscripten libfast-float-dev
   dpkg-dev lintian appstream shared-mime-info desktop-file-utils man-db groff-base debootstrap
 )
 
@@ -45,6 +46,18 @@ build_sanitize() {
   cmake --build build/sanitize -j "$JOBS"
 }
 
+build_cross() {
+  # The core alone with the Windows (mingw-w64) and WebAssembly (Emscripten) compilers:
+  # compiled, not linked or run, so that it keeps building away from Linux.
+  local target
+  for target in mingw-w64 emscripten; do
+    cmake -S . -B "build/$target" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+          --toolchain "cmake/toolchains/$target.cmake" \
+          -DFRUSTIK_GUI=OFF -DFRUSTIK_CLI=OFF -DFRUSTIK_TESTS=OFF -DFRUSTIK_BENCH=OFF >/dev/null
+    cmake --build "build/$target" -j "$JOBS"
+  done
+}
+
 build_fuzz() {
   # The libFuzzer targets with clang; the test run replays their corpora (seconds), it does
   # not fuzz. Long fuzzing: see fuzz/README.md.
@@ -65,6 +78,7 @@ case "${1:-}" in
   test)
     install_missing
     build_release
+    build_cross
     build_sanitize
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/IniFile.h"
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 #include "app/Commands.h"
 #include "model/Driver.h"
 #include "model/Input.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/DefinitionFile.h"
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 #include "model/Status.h"
 #include "pdf/DataSheet.h"
 

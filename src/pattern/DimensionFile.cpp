@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 
 #include "model/Status.h"
 #include "model/Plate.h"
