@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include "model/Workspace.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -95,6 +97,17 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     std::filesystem::remove_all(FPath, ec);
+}
+
+void TypeSquareToRound(Workspace& ws, const std::string& bends)
+{
+    FormState& f = ws.Form;
+    f.TabControl2.index = 1;
+    f.SquareWidth.text = "20";
+    f.SquareLength.text = "16";
+    f.SquareHeight.text = "12";
+    f.SquareTopDiameter.text = "10";
+    f.BendsEdit.text = bends;
 }
 
 } // namespace frustik::test

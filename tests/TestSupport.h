@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace frustik {
+class Workspace;
+}
+
 namespace frustik::test {
 
 // Path of a file under tests/data.
@@ -36,5 +40,9 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // The numbers of a dimension listing's block of generator true lengths, in listed order;
 // empty when the listing has no such block. A line out of sequence fails the test.
 std::vector<double> ListedGeneratorLengths(const std::string& listing);
+
+// Types a 20 x 16 x 12 square to round with a 10 top and the given corner bends on the
+// Square tab, as a user would, without calculating.
+void TypeSquareToRound(Workspace& ws, const std::string& bends);
 
 } // namespace frustik::test

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "CadView.h"
-#include "QtCanvas.h"
+#include "QPainterCanvas.h"
 #include "drawing/CadDraw.h"
 
 namespace frustik {
@@ -36,7 +36,7 @@ void FillSheet(TCadDraw& d, int64_t elements)
 void BM_CadViewFullRedraw(benchmark::State& state)
 {
     TCadDraw d;
-    QtCanvas canvas;
+    QPainterCanvas canvas;
     const bool smooth = state.range(1) != 0;
     canvas.SetAntialiasing([smooth] { return smooth; });
     d.SetCanvas(&canvas);
@@ -57,7 +57,7 @@ BENCHMARK(BM_CadViewFullRedraw)
 void BM_CadViewWheelStep(benchmark::State& state)
 {
     TCadDraw d;
-    QtCanvas canvas;
+    QPainterCanvas canvas;
     canvas.SetAntialiasing([] { return false; });
     d.SetCanvas(&canvas);
     FillSheet(d, 100000);

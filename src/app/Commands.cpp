@@ -46,7 +46,7 @@ void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileTo
     const auto data = PrepareDataFolder(env);
     ws.State.DataFolder = data.Folder;
     if (!data.Problem.empty())
-        ws.ui.ShowMessageBox("Data Folder", data.Problem, mtWarningOk);
+        ws.ui.ShowMessageBox("Data Folder", data.Problem, MessageKind::WarningOk);
 
     FormState& f = ws.Form;
     f.TabControl1.index = 0; // "Solid"
@@ -68,7 +68,7 @@ void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileTo
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileToOpen, ec)) {
         ws.ui.ShowMessageBox("Can't Load File", fileToOpen + " does not exist or is not a file.",
-                             mtWarningOk);
+                             MessageKind::WarningOk);
         return;
     }
     LoadDefinition(ws, fileToOpen);
@@ -83,23 +83,24 @@ void CloseMainWindow(Workspace& ws)
     WriteSettings(ws);
 }
 
-void MenuSaveDefinition(Workspace& ws) { SaveDefinitionCommand(ws); }
-void MenuSaveDefinitionAs(Workspace& ws) { SaveDefinitionAsCommand(ws); }
+SaveResult MenuSaveDefinition(Workspace& ws) { return SaveDefinitionCommand(ws); }
+SaveResult MenuSaveDefinitionAs(Workspace& ws) { return SaveDefinitionAsCommand(ws); }
 void MenuLoadDefinition(Workspace& ws) { LoadDefinitionCommand(ws); }
-void MenuSave3DCad(Workspace& ws) { MenuSave3DCADClick(ws); }
+SaveResult MenuSave3DCad(Workspace& ws) { return MenuSave3DCADClick(ws); }
 
-void MenuSaveFlatPatternPdf(Workspace& ws)
+SaveResult MenuSaveFlatPatternPdf(Workspace& ws)
 {
     ClearStatus(ws);
     ws.State.PrintMode = 1;
-    MenuPrintToPDFClick(ws);
+    SaveResult result = MenuPrintToPDFClick(ws);
     ws.State.PrintMode = 0;
+    return result;
 }
 
-void MenuSaveFlatPatternCad(Workspace& ws)
+SaveResult MenuSaveFlatPatternCad(Workspace& ws)
 {
     ClearStatus(ws);
-    MenuSaveFlatCADClick(ws);
+    SaveResult result = MenuSaveFlatCADClick(ws);
     // The export converts the drawing to the file's unit in place; recalculating brings it
     // back to inches. The report of the saved file survives the recalculation.
     const std::string report = ws.Form.StatusLabel.text;
@@ -107,44 +108,54 @@ void MenuSaveFlatPatternCad(Workspace& ws)
     Calculate(ws);
     if (info && ws.Form.StatusLabel.text.empty())
         SetInfoStatus(ws, report);
+    return result;
 }
 
-void MenuDimensionFile(Workspace& ws)
+namespace {
+
+// The square-to-round's table of true lengths, from a developed part only.
+SaveResult SquareToRoundDimensionFile(Workspace& ws)
+{
+    if (ws.Model3D.TrueLengths.empty() || ws.CadDraw1.Count() == 0) {
+        SetStatus(ws, "Dimension File only on Cones");
+        return SaveResult::Refused(ws.Form.StatusLabel.text);
+    }
+    const auto name = ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false,
+                                            DefaultOutputPath(ws, ""));
+    if (name.empty())
+        return SaveResult::Cancelled();
+    ws.State.DimensionFileRequested = true;
+    ws.State.DimensionFilePath = name;
+    SaveResult result;
+    {
+        const MeanSurface mean(ws, false);
+        result = WriteSquareToRoundTable(ws);
+    }
+    ws.State.DimensionFileRequested = false;
+    ws.State.DimensionFilePath.clear();
+    Calculate(ws);
+    return result;
+}
+
+} // namespace
+
+SaveResult MenuDimensionFile(Workspace& ws)
 {
     ClearStatus(ws);
-    if (IsSquareTab(ws)) {
-        // A developed square-to-round gets its table of true lengths; before that there is
-        // nothing to list.
-        if (ws.Model3D.TrueLengths.empty() || ws.CadDraw1.Count() == 0) {
-            SetStatus(ws, "Dimension File only on Cones");
-            return;
-        }
-        const auto name = ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", false,
-                                                DefaultOutputPath(ws, ""));
-        if (name.empty())
-            return;
-        ws.State.DimensionFileRequested = true;
-        ws.State.DimensionFilePath = name;
-        {
-            const MeanSurface mean(ws, false);
-            WriteSquareToRoundTable(ws);
-        }
-        ws.State.DimensionFileRequested = false;
-        ws.State.DimensionFilePath.clear();
-        Calculate(ws);
-        return;
-    }
+    if (IsSquareTab(ws))
+        return SquareToRoundDimensionFile(ws);
     const auto name =
         ws.ui.AskSaveFileName("Save Dimension File", "Dim", "txt", true, DefaultOutputPath(ws, ""));
     if (name.empty())
-        return;
+        return SaveResult::Cancelled();
     if (IsPipeTab(ws)) {
         if (CurrentPipePart(ws) == PipePartKind::BranchPipe)
-            WriteBranchDimensionFile(ws, name);
-        else
-            WriteElbowDimensionFile(ws, name);
-        return;
+            return WriteBranchDimensionFile(ws, name);
+        return WriteElbowDimensionFile(ws, name);
     }
+    // A plain cylinder has no listing; a developer that gives up leaves this refusal.
+    ws.State.DimensionFileResult =
+        SaveResult::Refused("the part has no listing of coordinates", name);
     const bool cylinder = ws.Solution.IsCylinder != 0;
     if (!cylinder || IsModified(ws)) {
         ws.State.CircleDivisions = 40;
@@ -164,18 +175,24 @@ void MenuDimensionFile(Workspace& ws)
     Calculate(ws);
     if (info && ws.Form.StatusLabel.text.empty())
         SetInfoStatus(ws, report);
+    return ws.State.DimensionFileResult;
 }
 
 SettingsBefore MenuSettingsBegin(Workspace& ws)
 {
     ClearStatus(ws);
-    return {ws.Form.UnitsComboBox.index, ShowSeam(ws), ShowBends(ws)};
+    return {ws.Form.UnitsComboBox.index, ShowSeam(ws), ShowBends(ws), TakeSettings(ws)};
 }
 
-void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool oldShowBends)
+void MenuSettingsCancelled(Workspace& ws, const SettingsBefore& before)
 {
-    if (ws.Form.UnitsComboBox.index == oldUnits && ShowSeam(ws) == oldShowSeam &&
-        ShowBends(ws) == oldShowBends)
+    RestoreSettings(ws, before.dialog);
+}
+
+void MenuSettingsApplied(Workspace& ws, const SettingsBefore& before)
+{
+    if (ws.Form.UnitsComboBox.index == before.units && ShowSeam(ws) == before.showSeam &&
+        ShowBends(ws) == before.showBends)
         return;
     if (IsPipeTab(ws))
         Calculate(ws);
@@ -210,7 +227,7 @@ void MenuHelpIndex(Workspace& ws)
     if (std::filesystem::is_regular_file(path, ec))
         ws.ui.OpenWithSystem(path);
     else
-        ws.ui.ShowMessageBox("Can't Find Help File ", path, mtWarningOk);
+        ws.ui.ShowMessageBox("Can't Find Help File ", path, MessageKind::WarningOk);
 }
 
 void OnInputTabChange(Workspace& ws)
@@ -257,10 +274,10 @@ void OnZoomAllFlat(Workspace& ws)
 
 void OnZoomAllSheet(Workspace& ws) { ws.CadDraw2.ZoomAll(); }
 
-void OnSheetSaveCad(Workspace& ws)
+SaveResult OnSheetSaveCad(Workspace& ws)
 {
     ClearStatus(ws);
-    SaveCADSheetClick(ws);
+    return SaveCADSheetClick(ws);
 }
 
 void OnMouseUp(Workspace& ws) { ws.State.Updating = 0; }

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "app/Settings.h"
+#include "model/SaveResult.h"
+
 namespace frustik {
 
 class Workspace;
@@ -19,25 +22,29 @@ void StartUp(Workspace& ws, const AppEnvironment& env, const std::string& fileTo
 // Closing the main window: settings saved, then the current definition by the close rule.
 void CloseMainWindow(Workspace& ws);
 
-// File menu
-void MenuSaveDefinition(Workspace& ws);   // Ctrl+S: back into the part's own file
-void MenuSaveDefinitionAs(Workspace& ws); // Ctrl+Shift+S: always asks for the name
-void MenuLoadDefinition(Workspace& ws);   // Ctrl+O
-void MenuSave3DCad(Workspace& ws);
-void MenuSaveFlatPatternPdf(Workspace& ws);
-void MenuSaveFlatPatternCad(Workspace& ws);
-void MenuDimensionFile(Workspace& ws);
-// The settings dialog's values the Settings command remembers before showing it.
+// File menu. The commands that write a file say what became of it.
+SaveResult MenuSaveDefinition(Workspace& ws);   // Ctrl+S: back into the part's own file
+SaveResult MenuSaveDefinitionAs(Workspace& ws); // Ctrl+Shift+S: always asks for the name
+void MenuLoadDefinition(Workspace& ws);         // Ctrl+O
+SaveResult MenuSave3DCad(Workspace& ws);
+SaveResult MenuSaveFlatPatternPdf(Workspace& ws);
+SaveResult MenuSaveFlatPatternCad(Workspace& ws);
+SaveResult MenuDimensionFile(Workspace& ws);
+// What the Settings command remembers before showing the dialog: the values that decide on a
+// recalculation after OK, and the whole dialog for Cancel.
 struct SettingsBefore {
     int units = 0;
     bool showSeam = false;
     bool showBends = false;
+    SettingsSnapshot dialog;
 };
 // The Settings command up to showing the dialog: clears the status line, remembers the values.
 SettingsBefore MenuSettingsBegin(Workspace& ws);
 // Runs after the settings dialog was closed with OK: recalculates when Units, ShowSeam or
 // ShowBends changed compared with the values remembered before it was shown.
-void MenuSettingsApplied(Workspace& ws, int oldUnits, bool oldShowSeam, bool oldShowBends);
+void MenuSettingsApplied(Workspace& ws, const SettingsBefore& before);
+// Runs after the settings dialog was cancelled: every setting as it was before.
+void MenuSettingsCancelled(Workspace& ws, const SettingsBefore& before);
 // The settings dialog's "OK" button (settings written, seam band, unit labels).
 void SettingsOkClick(Workspace& ws);
 
@@ -58,7 +65,7 @@ void OnBendSpinChange(Workspace& ws);
 void OnBendsButton(Workspace& ws, int tag); // 1 down, 2 up
 void OnZoomAllFlat(Workspace& ws);
 void OnZoomAllSheet(Workspace& ws);
-void OnSheetSaveCad(Workspace& ws);
+SaveResult OnSheetSaveCad(Workspace& ws);
 void OnMouseUp(Workspace& ws);            // Updating := 0
 // The window is never smaller than 400 pixels either way: a smaller size snaps to 410.
 void OnResize(Workspace& ws, int& width, int& height);

@@ -24,6 +24,8 @@ namespace frustik {
 namespace {
 
 constexpr std::string_view kSection = "VELDRA";
+// Why a part is not saved when a typed dimension cannot be read (its message box says which).
+constexpr const char* kUnreadableInputs = "a typed dimension cannot be read";
 
 // The texts of these fields are stored as typed, under the file's own key names.
 struct TextKey {
@@ -297,26 +299,42 @@ int ReadDefinitionKeys(Workspace& ws, const IniFile& ini)
     return tab;
 }
 
-bool ReadIniForUpdate(Workspace& ws, const std::string& path, IniFile& ini)
+namespace {
+
+// Why an existing INI file cannot be read for updating, after saying so; "" when it can.
+std::string IniUpdateProblem(Workspace& ws, const std::string& path, IniFile& ini)
 {
     const auto file = ReadSmallFile(path);
     if (file.status == FileReadStatus::Ok || file.status == FileReadStatus::Missing) {
         ini.Parse(file.text);
-        return true;
+        return {};
     }
-    ws.ui.ShowMessageBox("Can't Save File", file.problem + "\nThe file was not changed.", mtWarningOk);
-    return false;
+    ws.ui.ShowMessageBox("Can't Save File", file.problem + "\nThe file was not changed.", MessageKind::WarningOk);
+    return file.problem;
+}
+
+// Why the INI file could not be written, after saying so; "" when it was.
+std::string IniWriteProblem(Workspace& ws, const std::string& path, const IniFile& ini)
+{
+    const std::string problem = ReplaceFileContents(path, ini.Text());
+    if (problem.empty())
+        return {};
+    ws.ui.ShowMessageBox("Can't Save File",
+                         "Can't write " + path + ": " + problem + ".\nThe file was not changed.",
+                         MessageKind::WarningOk);
+    return problem;
+}
+
+} // namespace
+
+bool ReadIniForUpdate(Workspace& ws, const std::string& path, IniFile& ini)
+{
+    return IniUpdateProblem(ws, path, ini).empty();
 }
 
 bool SaveIniFile(Workspace& ws, const std::string& path, const IniFile& ini)
 {
-    const std::string problem = ReplaceFileContents(path, ini.Text());
-    if (problem.empty())
-        return true;
-    ws.ui.ShowMessageBox("Can't Save File",
-                         "Can't write " + path + ": " + problem + ".\nThe file was not changed.",
-                         mtWarningOk);
-    return false;
+    return IniWriteProblem(ws, path, ini).empty();
 }
 
 void RememberFile(Workspace& ws, const std::string& path)
@@ -329,21 +347,21 @@ void RememberFile(Workspace& ws, const std::string& path)
         recent.resize(kRecentFileCount);
 }
 
-bool SaveDefinition(Workspace& ws, const std::string& pathIn)
+SaveResult SaveDefinition(Workspace& ws, const std::string& pathIn)
 {
     ClearStatus(ws);
     const std::string path = HasFolderPart(pathIn) ? pathIn : ws.State.DataFolder + pathIn;
     IniFile ini;
-    if (!ReadIniForUpdate(ws, path, ini))
-        return false;
+    if (auto problem = IniUpdateProblem(ws, path, ini); !problem.empty())
+        return SaveResult::Failed(path, problem);
     WriteDefinitionKeys(ws, ini);
-    if (!SaveIniFile(ws, path, ini))
-        return false;
+    if (auto problem = IniWriteProblem(ws, path, ini); !problem.empty())
+        return SaveResult::Failed(path, problem);
     SetDefinitionTitle(ws, path);
     ws.State.CurrentConeFile = path;
     RememberFile(ws, path);
     ReportSaved(ws, path);
-    return true;
+    return SaveResult::Written(path);
 }
 
 bool LoadDefinition(Workspace& ws, const std::string& path)
@@ -353,14 +371,14 @@ bool LoadDefinition(Workspace& ws, const std::string& path)
     if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::NotAFile)
         return false;
     if (file.status != FileReadStatus::Ok) {
-        ws.ui.ShowMessageBox("Can't Load File", file.problem, mtWarningOk);
+        ws.ui.ShowMessageBox("Can't Load File", file.problem, MessageKind::WarningOk);
         return false;
     }
     IniFile ini;
     ini.Parse(file.text);
     // Loading some other file would only empty every field; leave the part as it is.
     if (!ini.HasSection(kSection)) {
-        ws.ui.ShowMessageBox("Can't Load File", path + " is not a cone definition file.", mtWarningOk);
+        ws.ui.ShowMessageBox("Can't Load File", path + " is not a cone definition file.", MessageKind::WarningOk);
         return false;
     }
 
@@ -379,30 +397,28 @@ bool LoadDefinition(Workspace& ws, const std::string& path)
     return true;
 }
 
-void SaveDefinitionAsCommand(Workspace& ws)
+SaveResult SaveDefinitionAsCommand(Workspace& ws)
 {
     if (!ReadInputs(ws))
-        return;
+        return SaveResult::Refused(kUnreadableInputs);
     // The dialog asks before an existing file is replaced.
     const auto name = ws.ui.AskSaveFileName("Save Cone File", "Cone", "cone", true,
                                             DefaultOutputPath(ws, "cone"));
-    if (!name.empty())
-        SaveDefinition(ws, name);
+    return name.empty() ? SaveResult::Cancelled() : SaveDefinition(ws, name);
 }
 
-void SaveDefinitionCommand(Workspace& ws)
+SaveResult SaveDefinitionCommand(Workspace& ws)
 {
     // A part that came from a file, or was saved once, goes back into that file; any other
     // part is named first.
     std::error_code ec;
     const std::string& current = ws.State.CurrentConeFile;
     if (current.empty() || current != ws.State.LastFile ||
-        !std::filesystem::is_regular_file(current, ec)) {
-        SaveDefinitionAsCommand(ws);
-        return;
-    }
-    if (ReadInputs(ws))
-        SaveDefinition(ws, current);
+        !std::filesystem::is_regular_file(current, ec))
+        return SaveDefinitionAsCommand(ws);
+    if (!ReadInputs(ws))
+        return SaveResult::Refused(kUnreadableInputs, current);
+    return SaveDefinition(ws, current);
 }
 
 void LoadRecentFile(Workspace& ws, std::size_t index)
@@ -415,7 +431,7 @@ void LoadRecentFile(Workspace& ws, std::size_t index)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         recent.erase(recent.begin() + static_cast<std::ptrdiff_t>(index));
-        ws.ui.ShowMessageBox("Can't Load File", path + " no longer exists.", mtWarningOk);
+        ws.ui.ShowMessageBox("Can't Load File", path + " no longer exists.", MessageKind::WarningOk);
         return;
     }
     LoadDefinition(ws, path);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "model/SaveResult.h"
+
 namespace frustik {
 
 class Workspace;
@@ -13,7 +15,7 @@ class IniFile;
 // Saves the definition; a name without a folder goes into DataFolder. On success the title,
 // PartName and CurrentConeFile follow the file; on failure a message box says why, the old
 // file stays as it was and nothing else changes.
-bool SaveDefinition(Workspace& ws, const std::string& path);
+SaveResult SaveDefinition(Workspace& ws, const std::string& path);
 // Loads the definition and recalculates. A missing file changes nothing; a file that is no
 // definition (no [VELDRA] section, too large, unreadable) changes nothing and says so.
 bool LoadDefinition(Workspace& ws, const std::string& path);
@@ -44,8 +46,8 @@ void RememberFile(Workspace& ws, const std::string& path);
 // "Save Definition" and "Load Definition" with their file dialogs.
 // Save puts a part that came from a file back into it and asks for a name otherwise;
 // Save As always asks. Both dialogs confirm replacing an existing file.
-void SaveDefinitionCommand(Workspace& ws);
-void SaveDefinitionAsCommand(Workspace& ws);
+SaveResult SaveDefinitionCommand(Workspace& ws);
+SaveResult SaveDefinitionAsCommand(Workspace& ws);
 // Opens entry `index` of the recent-files list; a file that is gone leaves the list.
 void LoadRecentFile(Workspace& ws, std::size_t index);
 void LoadDefinitionCommand(Workspace& ws);

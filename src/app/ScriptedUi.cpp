@@ -4,21 +4,22 @@
 
 namespace frustik {
 
-int ScriptedUi::ShowMessageBox(const std::string& title, const std::string& body, int type)
+Answer ScriptedUi::ShowMessageBox(const std::string& title, const std::string& body,
+                                  MessageKind kind)
 {
-    messages.push_back({title, body, type});
+    messages.push_back({title, body, kind});
     if (!answers.empty()) {
-        const int a = answers.front();
+        const Answer a = answers.front();
         answers.erase(answers.begin());
         return a;
     }
-    switch (type) {
-    case mtQuestionYesNo:
-    case mtQuestionYesNoCancel:
-    case mtStopYesNo:
-        return mrYes;
+    switch (kind) {
+    case MessageKind::QuestionYesNo:
+    case MessageKind::QuestionYesNoCancel:
+    case MessageKind::StopYesNo:
+        return Answer::Yes;
     default:
-        return mrOk;
+        return Answer::Ok;
     }
 }
 

@@ -7,24 +7,26 @@
 
 namespace frustik {
 
-// Message box types: which buttons and which picture the box shows.
-enum MessageType : int {
-    mtWarningOk = 0,      // "OK", warning picture
-    mtQuestionYesNo = 1,  // "Yes", "No", question picture
-    mtQuestionYesNoCancel = 2,
-    mtStopYesNo = 3,      // "Yes", "No", stop picture
-    mtStopOkCancel = 4,   // "OK", "Cancel", stop picture
+// Which buttons and picture a message box shows; frustik-cli's JSON gives these numbers.
+enum class MessageKind : int {
+    WarningOk = 0,      // "OK", warning picture
+    QuestionYesNo = 1,  // "Yes", "No", question picture
+    QuestionYesNoCancel = 2,
+    StopYesNo = 3,      // "Yes", "No", stop picture
+    StopOkCancel = 4,   // "OK", "Cancel", stop picture
 };
 
-// Modal results.
-enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+// The button that closed a message box (None: closed another way). The numbers are the
+// dialog results the message box has always returned.
+enum class Answer : int { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 class Ui {
 public:
     virtual ~Ui() = default;
 
-    // Shows a modal message box and returns the button pressed (ModalResult).
-    virtual int ShowMessageBox(const std::string& title, const std::string& body, int type) = 0;
+    // Shows a modal message box and returns the button pressed.
+    virtual Answer ShowMessageBox(const std::string& title, const std::string& body,
+                                  MessageKind kind) = 0;
 
     // Asks for a file to open; returns "" when cancelled.
     virtual std::string AskOpenFileName(const std::string& title, const std::string& description,
@@ -63,10 +65,11 @@ public:
     struct Message {
         std::string title;
         std::string body;
-        int type = 0;
+        MessageKind type = MessageKind::WarningOk;
     };
 
-    int ShowMessageBox(const std::string& title, const std::string& body, int type) override;
+    Answer ShowMessageBox(const std::string& title, const std::string& body,
+                          MessageKind kind) override;
     std::string AskOpenFileName(const std::string& title, const std::string& description,
                                 const std::string& extensions,
                                 const std::string& initialFolder) override;
@@ -77,7 +80,7 @@ public:
 
     std::vector<Message> messages;
     std::vector<std::string> opened;           // documents passed to OpenWithSystem
-    std::vector<int> answers;                  // next message box answers; when empty the
+    std::vector<Answer> answers;                // next message box answers; when empty the
                                                // first button's result (OK or Yes) is used
     std::vector<std::string> fileNames;        // next file dialog answers; "" = cancel
     std::vector<std::string> dialogTitles;     // titles of the file dialogs shown

@@ -3,19 +3,18 @@
 // command does and writes what the menu commands write, answering dialogs as a user who agrees.
 #include "CliRun.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <filesystem>
-#include <optional>
+#include <iterator>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "ModelJson.h"
-#include "app/DataFolder.h"
 #include "app/Commands.h"
+#include "app/Controls.h"
+#include "app/DataFolder.h"
 #include "app/Settings.h"
 #include "app/Ui.h"
 #include "model/Driver.h"
@@ -64,273 +63,40 @@ Examples:
   frustik-cli part.cone --setting Units=2 --flat part.dxf --pdf part.pdf
 )";
 
-const char* const kTypedEdits[] = {
-    "ConeTopDiameter", "ConeBottomDiameter", "ConeHeight", "SideAngle", "SideLength",
-    "ConeTopXShift", "ConeTopAngle", "BottomAngle", "TopEllipseWidth", "BottomEllipseWidth",
-    "Overlap", "SheetWidth", "SheetHeight", "XClearenceEdit", "YClearenceEdit",
-    "TopCutWidthEdit", "BottomCutWidthEdit", "TopArcLengthEdit", "BottomArcLengthEdit",
-    "SquareWidth", "SquareLength", "SquareHeight", "SquareTopDiameter", "SquareTopXShift",
-    "SquareTopYShift", "SquareTopAngle", "BendsEdit", "ConeThickness", "SquareThickness",
-    "Density",
-    "ElbowDiameter", "ElbowRadius", "ElbowAngle", "ElbowPieces", "ElbowTangent", "ElbowSeam",
-    "MainDiameter", "BranchDiameter", "BranchAngle", "BranchOffset", "BranchLength", "MainLength",
-    "BranchSeam", "PipeThickness",
-};
-
-// Controls that take a whole number rather than typed text.
-const char* const kNumberControls[] = {
-    "NumSegments", "SeamSpinBox", "BendSpinBox", "HalfPatternCheckBox", "TabControl2", "PipePart",
-    "ConeThicknessRef", "SquareThicknessRef", "Material", "PipeThicknessRef", "BranchFit",
-};
-
-// Every key --setting accepts. A key missing here is refused, so this list, the manual page
-// and the shell completion (both made from --list-names) cannot drift apart.
-const char* const kSettingNames[] = {
-    "Units", "PDFSize", "PDFLineThickness", "PDFPrintAids", "ShowBends", "ShowSeam",
-    "ShowSideCut", "ChordTolerance", "DxfStyle",
-};
-
-template <size_t N>
-bool Listed(const char* const (&names)[N], const std::string& name)
+// The cone and square-to-round results: each caption shown with a value.
+void PrintRegularRows(const FormState& f, const std::string& unit, std::ostream& out)
 {
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
-}
-
-template <size_t N>
-std::string Joined(const char* const (&names)[N])
-{
-    std::string s;
-    for (const char* n : names)
-        s += (s.empty() ? "" : " ") + std::string(n);
-    return s;
-}
-
-std::string ValidControlNames()
-{
-    return Joined(kTypedEdits) + " " + Joined(kNumberControls);
-}
-
-bool SplitAssignment(const std::string& arg, std::string& key, std::string& value)
-{
-    const auto eq = arg.find('=');
-    if (eq == std::string::npos || eq == 0)
-        return false;
-    key = arg.substr(0, eq);
-    value = arg.substr(eq + 1);
-    return true;
-}
-
-// A whole number in [lo, hi] written plainly, or false.
-bool ParseInt(const std::string& text, int lo, int hi, int& out)
-{
-    if (text.empty() || text.size() > 9)
-        return false;
-    size_t pos = 0;
-    int v = 0;
-    try {
-        v = std::stoi(text, &pos);
-    } catch (...) {
-        return false;
-    }
-    if (pos != text.size() || v < lo || v > hi)
-        return false;
-    out = v;
-    return true;
-}
-
-// Types a value into a control as a user would. Returns an error text, or "".
-std::string TypeInto(Workspace& ws, const std::string& name, const std::string& text)
-{
-    if (!Listed(kTypedEdits, name) && !Listed(kNumberControls, name))
-        return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
-    for (const char* n : kTypedEdits) {
-        if (name == n) {
-            Edit* e = ws.Form.FindEdit(name);
-            e->SetTyped(text);
-            if (name != "BendsEdit")
-                OnFieldChange(ws, *e);
-            return {};
-        }
-    }
-    int v = 0;
-    if (name == "NumSegments") {
-        if (!ParseInt(text, 1, 12, v))
-            return "NumSegments takes a whole number from 1 to 12";
-        ws.Form.NumSegments.value = v;
-    } else if (name == "SeamSpinBox") {
-        if (!ParseInt(text, 0, 360, v))
-            return "SeamSpinBox takes a whole number from 0 to 360";
-        ws.Form.SeamSpinBox.value = v;
-    } else if (name == "BendSpinBox") {
-        if (!ParseInt(text, 0, 360, v))
-            return "BendSpinBox takes a whole number from 0 to 360";
-        ws.Form.BendSpinBox.value = v;
-    } else if (name == "HalfPatternCheckBox") {
-        if (!ParseInt(text, 0, 1, v))
-            return "HalfPatternCheckBox takes 0 or 1";
-        ws.Form.HalfPatternCheckBox.checked = v == 1;
-    } else if (name == "TabControl2") {
-        if (!ParseInt(text, 0, 2, v))
-            return "TabControl2 takes 0 (Cone), 1 (Square) or 2 (Pipe)";
-        ws.Form.TabControl2.index = v;
-    } else if (name == "ConeThicknessRef" || name == "SquareThicknessRef") {
-        if (!ParseInt(text, 0, 2, v))
-            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
-        (name == "ConeThicknessRef" ? ws.Form.ConeThicknessRef : ws.Form.SquareThicknessRef).index = v;
-    } else if (name == "PipeThicknessRef") {
-        if (!ParseInt(text, 0, 2, v))
-            return name + " takes 0 (Inside), 1 (Mean) or 2 (Outside)";
-        ws.Form.PipeThicknessRef.index = v;
-    } else if (name == "BranchFit") {
-        if (!ParseInt(text, 0, 1, v))
-            return "BranchFit takes 0 (set-on) or 1 (set-in)";
-        ws.Form.BranchFit.index = v;
-    } else if (name == "Material") {
-        if (!ParseInt(text, 0, 6, v))
-            return "Material takes a whole number from 0 (none) to 6 (typed density)";
-        ws.Form.Material.index = v;
-    } else if (name == "PipePart") {
-        const int last = static_cast<int>(ws.Form.PipePart.items.size()) - 1;
-        if (!ParseInt(text, 0, last, v))
-            return "PipePart takes 0 (segmented elbow) or 1 (branch pipe)";
-        ws.Form.PipePart.index = v;
-    } else {
-        return "unknown control '" + name + "'; valid controls: " + ValidControlNames();
-    }
-    return {};
-}
-
-std::string ApplySetting(Workspace& ws, const std::string& key, const std::string& value)
-{
-    if (!Listed(kSettingNames, key))
-        return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
-    int v = 0;
-    FormState& f = ws.Form;
-    if (key == "Units") {
-        if (!ParseInt(value, 0, 2, v))
-            return "Units takes 0, 1 or 2";
-        f.UnitsComboBox.index = v;
-        f.UnitLabel.text = UnitLabel(ws);
-    } else if (key == "PDFSize") {
-        if (!ParseInt(value, 0, 14, v))
-            return "PDFSize takes a whole number from 0 to 14";
-        f.PDFCombo.index = v;
-    } else if (key == "PDFLineThickness") {
-        if (!ParseInt(value, 0, 2, v))
-            return "PDFLineThickness takes 0, 1 or 2";
-        f.LineThin.checked = v == 0;
-        f.LineMedium.checked = v == 1;
-        f.LineThick.checked = v == 2;
-    } else if (key == "PDFPrintAids") {
-        if (!ParseInt(value, 0, kAllPrintAids, v))
-            return "PDFPrintAids takes a whole number from 0 to 15 (1 scale check, 2 alignment "
-                   "marks, 4 assembly map, 8 line styles)";
-        SetPdfPrintAids(ws, v);
-    } else if (key == "ShowBends" || key == "ShowSeam" || key == "ShowSideCut") {
-        if (!ParseInt(value, 0, 1, v))
-            return key + " takes 0 or 1";
-        CheckBox& box = key == "ShowBends" ? f.BendLinesCheckBox
-                        : key == "ShowSeam" ? f.SeamLineCheckBox
-                                            : f.SideCutsCheckBox;
-        box.checked = v == 1;
-    } else if (key == "ChordTolerance") {
-        f.ChordTolerance.text = value;
-    } else if (key == "DxfStyle") {
-        if (!ParseInt(value, 0, 1, v))
-            return "DxfStyle takes 0 (classic) or 1 (for cutting)";
-        ws.State.DxfStyle = v;
-    } else {
-        return "unknown setting '" + key + "'; valid settings: " + Joined(kSettingNames);
-    }
-    return {};
-}
-
-struct Output {
-    const char* option;
-    const char* what;
-    void (*command)(Workspace&);
-    std::string path;
-};
-
-// What tells a new file from the old one: every save writes a new file and renames it into
-// place, so the inode changes even when the clock is too coarse to change the time.
-struct FileIdentity {
-    ino_t inode = 0;
-    struct timespec modified {};
-    bool operator==(const FileIdentity& o) const
-    {
-        return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return FileIdentity{st.st_ino, st.st_mtim};
-}
-
-void PrintNames(const CLI::App& app, const std::string& what, std::ostream& out)
-{
-    if (what == "controls") {
-        for (const char* n : kTypedEdits)
-            out << n << "\n";
-        for (const char* n : kNumberControls)
-            out << n << "\n";
-    } else if (what == "settings") {
-        for (const char* n : kSettingNames)
-            out << n << "\n";
-    } else {
-        for (const CLI::Option* o : app.get_options()) {
-            if (o->get_group().empty())
-                continue;
-            for (const auto& s : o->get_snames())
-                out << "-" << s << "\n";
-            for (const auto& l : o->get_lnames())
-                out << "--" << l << "\n";
-        }
+    const struct {
+        const Label& caption;
+        const Label& value;
+        const char* unit;
+    } rows[] = {
+        {f.LargeRadiusCaption, f.LargeRadius, nullptr},
+        {f.SmallRadiusCaption, f.SmallRadius, nullptr},
+        {f.AngleACaption, f.AngleA, "deg"},
+        {f.WidthXCaption, f.WidthX, nullptr},
+        {f.HeightYCaption, f.HeightY, nullptr},
+        {f.InnerCordCaption, f.InnerCord, nullptr},
+        {f.OuterCordCaption, f.OuterCord, nullptr},
+        {f.MeanTopDiameterCaption, f.MeanTopDiameter, nullptr},
+        {f.MeanBottomDiameterCaption, f.MeanBottomDiameter, nullptr},
+        {f.MeanWidthCaption, f.MeanWidth, nullptr},
+        {f.MeanLengthCaption, f.MeanLength, nullptr},
+        {f.BlankAreaCaption, f.BlankArea, ""},
+        {f.BlankWeightCaption, f.BlankWeight, ""},
+        {f.SheetUseCaption, f.SheetUse, ""},
+        {f.ChordErrorCaption, f.ChordError, ""},
+    };
+    for (const auto& r : rows) {
+        if (!r.caption.visible || !r.value.visible || r.value.text.empty())
+            continue;
+        const std::string u = r.unit ? r.unit : unit;
+        out << r.caption.text << " " << r.value.text << (u.empty() ? "" : " ") << u << "\n";
     }
 }
 
-void PrintPanel(Workspace& ws, std::ostream& out)
+void PrintPipeRows(const FormState& f, const std::string& unit, std::ostream& out)
 {
-    const FormState& f = ws.Form;
-    const std::string unit = UnitLabel(ws);
-    out << f.DimensionsTitle.text << "\n";
-    if (f.RegularDataDisplay.visible) {
-        const struct {
-            const Label& caption;
-            const Label& value;
-            const char* unit;
-        } rows[] = {
-            {f.LargeRadiusCaption, f.LargeRadius, nullptr},
-            {f.SmallRadiusCaption, f.SmallRadius, nullptr},
-            {f.AngleACaption, f.AngleA, "deg"},
-            {f.WidthXCaption, f.WidthX, nullptr},
-            {f.HeightYCaption, f.HeightY, nullptr},
-            {f.InnerCordCaption, f.InnerCord, nullptr},
-            {f.OuterCordCaption, f.OuterCord, nullptr},
-            {f.MeanTopDiameterCaption, f.MeanTopDiameter, nullptr},
-            {f.MeanBottomDiameterCaption, f.MeanBottomDiameter, nullptr},
-            {f.MeanWidthCaption, f.MeanWidth, nullptr},
-            {f.MeanLengthCaption, f.MeanLength, nullptr},
-            {f.BlankAreaCaption, f.BlankArea, ""},
-            {f.BlankWeightCaption, f.BlankWeight, ""},
-            {f.SheetUseCaption, f.SheetUse, ""},
-            {f.ChordErrorCaption, f.ChordError, ""},
-        };
-        for (const auto& r : rows) {
-            if (!r.caption.visible || !r.value.visible || r.value.text.empty())
-                continue;
-            const std::string u = r.unit ? r.unit : unit;
-            out << r.caption.text << " " << r.value.text << (u.empty() ? "" : " ") << u << "\n";
-        }
-    }
     if (f.ElbowDataDisplay.visible) {
         const struct {
             const char* caption;
@@ -358,6 +124,16 @@ void PrintPanel(Workspace& ws, std::ostream& out)
         out << "Ordinates (" << unit << ", angles deg; hole from its centre mark):\n"
             << f.OrdinateTable.text << "\n";
     }
+}
+
+void PrintPanel(Workspace& ws, std::ostream& out)
+{
+    const FormState& f = ws.Form;
+    const std::string unit = UnitLabel(ws);
+    out << f.DimensionsTitle.text << "\n";
+    if (f.RegularDataDisplay.visible)
+        PrintRegularRows(f, unit, out);
+    PrintPipeRows(f, unit, out);
     if (f.BendDisplay.visible && !f.BendAngleLabel.text.empty())
         out << "Bend Angle: " << f.BendAngleLabel.text << " deg\n";
     if (f.SeamDisplay.visible && !f.BoundingBoxLabel.text.empty())
@@ -368,10 +144,102 @@ void PrintPanel(Workspace& ws, std::ostream& out)
         out << "Status: " << f.StatusLabel.text << "\n";
 }
 
+void PrintJson(Workspace& ws, const ScriptedUi& ui, int code, std::ostream& out)
+{
+    nlohmann::ordered_json j;
+    j["code"] = code;
+    j["kind"] = PartKindName(GetPartKind(ws));
+    j["units"] = UnitName(ws);
+    j["status"] = ws.Form.StatusLabel.text;
+    j["messages"] = nlohmann::ordered_json::array();
+    for (const auto& m : ui.messages)
+        j["messages"].push_back({{"title", m.title}, {"body", m.body}, {"type", static_cast<int>(m.type)}});
+    j["fields"] = FieldsToJson(ws);
+    j["labels"] = LabelsToJson(ws);
+    j["model"] = ModelToJson(ws);
+    // Texts typed by a user may hold bytes that are not UTF-8; replace them, never fail.
+    out << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+// The outputs in the order they are written, each by the menu command that writes it.
+struct OutputCommand {
+    const char* option;
+    const char* what;
+    SaveResult (*command)(Workspace&);
+};
+const OutputCommand kOutputs[] = {
+    {"--flat", "flat pattern CAD file (DXF, CDL or IGES by extension)", MenuSaveFlatPatternCad},
+    {"--sheet", "sheet layout CAD file", OnSheetSaveCad},
+    {"--wire", "3D wire model CAD file", MenuSave3DCad},
+    {"--pdf", "full-size 1:1 pattern PDF", MenuSaveFlatPatternPdf},
+    {"--dim", "dimension file (coordinate listing)", MenuDimensionFile},
+    {"--save", "definition file (.cone)", MenuSaveDefinitionAs},
+};
+constexpr size_t kOutputCount = std::size(kOutputs);
+
+bool SplitAssignment(const std::string& arg, std::string& key, std::string& value)
+{
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return false;
+    key = arg.substr(0, eq);
+    value = arg.substr(eq + 1);
+    return true;
+}
+
+void PrintNames(const CLI::App& app, const std::string& what, std::ostream& out)
+{
+    if (what == "controls" || what == "settings") {
+        for (const ControlEntry& e : ControlTable())
+            if (e.IsSetting() == (what == "settings"))
+                out << e.name << "\n";
+        return;
+    }
+    for (const CLI::Option* o : app.get_options()) {
+        if (o->get_group().empty())
+            continue;
+        for (const auto& s : o->get_snames())
+            out << "-" << s << "\n";
+        for (const auto& l : o->get_lnames())
+            out << "--" << l << "\n";
+    }
+}
+
+// The options of the command line, bound to the request's fields.
+void DeclareOptions(CLI::App& app, CliRequest& r, std::string (&outputs)[kOutputCount],
+                    bool withDataSheet, std::string& listNames)
+{
+    app.footer(kHelpFooter);
+    app.add_option("FILE", r.file, "definition file (.cone) to load first");
+    app.add_option("--set", r.sets, "type TEXT into CONTROL, as a user would (repeatable, in order)")
+        ->type_name("CONTROL=TEXT");
+    app.add_option("--setting", r.settings, "set a setting for this run (repeatable)")
+        ->type_name("KEY=VALUE");
+    app.add_flag("--json", r.json, "print the result as one JSON object");
+    app.add_flag("--save-settings", r.saveSettings, "also write the settings into the settings file");
+    app.add_option("--data-dir", r.dataDir, "data folder (default: the user's Frustik data folder)");
+    for (size_t i = 0; i < kOutputCount; ++i)
+        app.add_option(kOutputs[i].option, outputs[i], kOutputs[i].what)->type_name("PATH");
+    if (withDataSheet)
+        app.add_option("--datasheet", r.dataSheetPath, "one-page data sheet PDF")->type_name("PATH");
+    // One name a line, for the manual page's check and the shell completion; not in --help.
+    app.add_option("--list-names", listNames)
+        ->check(CLI::IsMember({"options", "controls", "settings"}))
+        ->group("");
+}
+
 // The main window's start-up without a window: tags, cleared data, the user's settings
 // (but never the last file: a script says what it loads).
-void CliStartUp(Workspace& ws, std::ostream& err)
+void CliStartUp(Workspace& ws, const std::string& dataDir, std::ostream& err)
 {
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+        std::string d = fs::absolute(dataDir, ec).string();
+        if (d.empty() || d.back() != '/')
+            d += '/';
+        ws.State.DataFolder = d;
+    }
     if (ws.State.DataFolder.empty()) {
         const DataFolderChoice data = PrepareDataFolder(SystemEnvironment());
         ws.State.DataFolder = data.Folder;
@@ -392,184 +260,169 @@ int CalculateCommand(Workspace& ws)
     return Calculate(ws);
 }
 
+// Splits each CONTROL=TEXT or KEY=VALUE; false, with the refusal, at the first that is not.
+bool SplitAll(const std::vector<std::string>& args, const char* option, const char* form,
+              std::vector<std::pair<std::string, std::string>>& pairs, std::string& error)
+{
+    for (const auto& s : args) {
+        std::string k, v;
+        if (!SplitAssignment(s, k, v)) {
+            error = std::string(option) + " takes " + form + ", not '" + s + "'";
+            return false;
+        }
+        pairs.emplace_back(k, v);
+    }
+    return true;
+}
+
+// Writes each requested output by its menu command, the scripted user naming the file.
+void WriteOutputs(Workspace& ws, ScriptedUi& ui, const CliRequest& request,
+                  DataSheetPdfWriter dataSheet, CliRunResult& run)
+{
+    for (const CliOutput& o : request.outputs) {
+        const auto* command = std::find_if(std::begin(kOutputs), std::end(kOutputs),
+                                           [&](const OutputCommand& c) { return o.option == c.option; });
+        const std::string path = fs::absolute(o.path).string();
+        ui.fileNames = {path};
+        SaveResult result = command->command(ws);
+        ui.fileNames.clear();
+        run.outputs.push_back({o.option, path, std::move(result), ws.Form.StatusLabel.text});
+    }
+    if (!request.dataSheetPath.empty() && dataSheet) {
+        const std::string path = fs::absolute(request.dataSheetPath).string();
+        SaveResult result = dataSheet(ws, path) ? SaveResult::Written(path)
+                                                : SaveResult::Failed(path, "the data sheet was not written");
+        // The data sheet's report names no status: its own dialog never sets one.
+        run.outputs.push_back({"--datasheet", path, std::move(result), {}});
+    }
+}
+
 } // namespace
+
+CliParse ParseCli(int argc, char** argv, bool withDataSheet, std::ostream& out, std::ostream& err)
+{
+    CLI::App app{"frustik-cli: develop the flat pattern of a conical sheet-metal part"};
+    CliParse parse;
+    std::string outputs[kOutputCount];
+    std::string listNames;
+    DeclareOptions(app, parse.request, outputs, withDataSheet, listNames);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        parse.exitStatus = 0;
+        return parse;
+    } catch (const CLI::ParseError& e) {
+        err << "frustik-cli: " << e.what() << "\n" << "Run frustik-cli --help for usage.\n";
+        parse.exitStatus = 2;
+        return parse;
+    }
+    if (!listNames.empty()) {
+        PrintNames(app, listNames, out);
+        parse.exitStatus = 0;
+        return parse;
+    }
+    for (size_t i = 0; i < kOutputCount; ++i)
+        if (!outputs[i].empty())
+            parse.request.outputs.push_back({kOutputs[i].option, outputs[i]});
+    return parse;
+}
+
+CliChecked CheckCli(const CliRequest& request)
+{
+    CliChecked c;
+    if (!request.file.empty()) {
+        std::ifstream probe(request.file, std::ios::binary);
+        std::error_code ec;
+        if (!probe || fs::is_directory(request.file, ec)) {
+            c.error = "cannot read " + request.file;
+            return c;
+        }
+    }
+    if (!SplitAll(request.sets, "--set", "CONTROL=TEXT", c.typed, c.error) ||
+        !SplitAll(request.settings, "--setting", "KEY=VALUE", c.chosen, c.error))
+        return c;
+    // The values are checked on a workspace of their own: nothing is loaded or calculated.
+    ScriptedUi probeUi;
+    Workspace probe(probeUi);
+    for (const auto& [k, v] : c.chosen)
+        if (c.error = SetControlValue(probe, k, v, true); !c.error.empty())
+            return c;
+    // Every name before any value, so that a misspelt name is the one reported.
+    for (const auto& [k, v] : c.typed) {
+        if (const ControlEntry* e = FindControl(k); !e || e->IsSetting()) {
+            c.error = CheckControlValue(probe, k, v, false);
+            return c;
+        }
+    }
+    for (const auto& [k, v] : c.typed)
+        if (c.error = CheckControlValue(probe, k, v, false); !c.error.empty())
+            return c;
+    return c;
+}
+
+CliRunResult RunChecked(Workspace& ws, ScriptedUi& ui, const CliRequest& request,
+                        const CliChecked& checked, DataSheetPdfWriter dataSheet)
+{
+    CliRunResult run;
+    if (!request.file.empty()) {
+        ui.fileNames.push_back(fs::absolute(request.file).string());
+        MenuLoadDefinition(ws);
+    }
+    for (const auto& [k, v] : checked.chosen)
+        SetControlValue(ws, k, v, true);
+    for (const auto& [k, v] : checked.typed)
+        if (run.error = SetControlValue(ws, k, v, false); !run.error.empty())
+            return run;
+    run.code = CalculateCommand(ws);
+    WriteOutputs(ws, ui, request, dataSheet, run);
+    run.settingsFailed = request.saveSettings && !WriteSettings(ws);
+    return run;
+}
+
+int ReportCli(Workspace& ws, const ScriptedUi& ui, const CliRunResult& run, bool json,
+              std::ostream& out, std::ostream& err)
+{
+    bool outputFailed = run.settingsFailed;
+    for (const CliOutputResult& o : run.outputs) {
+        if (o.result.IsWritten())
+            continue;
+        outputFailed = true;
+        err << "frustik-cli: " << o.option << ": " << o.path << " was not written";
+        if (!o.status.empty())
+            err << " (" << o.status << ")";
+        err << "\n";
+    }
+    for (const auto& m : ui.messages)
+        err << m.title << (m.body.empty() ? "" : ": ") << m.body << "\n";
+    if (json)
+        PrintJson(ws, ui, run.code, out);
+    else
+        PrintPanel(ws, out);
+    const bool problem = run.code != 0 || !ui.messages.empty() || outputFailed;
+    return problem ? 1 : 0;
+}
 
 int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
            DataSheetPdfWriter dataSheet)
 {
-    CLI::App app{"frustik-cli: develop the flat pattern of a conical sheet-metal part"};
-    app.footer(kHelpFooter);
-    std::string file;
-    std::vector<std::string> sets;
-    std::vector<std::string> settings;
-    bool json = false;
-    bool saveSettings = false;
-    std::string dataDir;
-    std::vector<Output> outputs = {
-        {"--flat", "flat pattern CAD file (DXF, CDL or IGES by extension)", MenuSaveFlatPatternCad, {}},
-        {"--sheet", "sheet layout CAD file", OnSheetSaveCad, {}},
-        {"--wire", "3D wire model CAD file", MenuSave3DCad, {}},
-        {"--pdf", "full-size 1:1 pattern PDF", MenuSaveFlatPatternPdf, {}},
-        {"--dim", "dimension file (coordinate listing)", MenuDimensionFile, {}},
-        {"--save", "definition file (.cone)", MenuSaveDefinitionAs, {}},
-    };
-    app.add_option("FILE", file, "definition file (.cone) to load first");
-    app.add_option("--set", sets, "type TEXT into CONTROL, as a user would (repeatable, in order)")
-        ->type_name("CONTROL=TEXT");
-    app.add_option("--setting", settings, "set a setting for this run (repeatable)")
-        ->type_name("KEY=VALUE");
-    app.add_flag("--json", json, "print the result as one JSON object");
-    app.add_flag("--save-settings", saveSettings, "also write the settings into the settings file");
-    app.add_option("--data-dir", dataDir, "data folder (default: the user's Frustik data folder)");
-    for (auto& o : outputs)
-        app.add_option(o.option, o.path, o.what)->type_name("PATH");
-    std::string dataSheetPath;
-    if (dataSheet)
-        app.add_option("--datasheet", dataSheetPath, "one-page data sheet PDF")->type_name("PATH");
-
-    std::string listNames;
-    // One name a line, for the manual page's check and the shell completion; not in --help.
-    app.add_option("--list-names", listNames)
-        ->check(CLI::IsMember({"options", "controls", "settings"}))
-        ->group("");
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        out << app.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        err << "frustik-cli: " << e.what() << "\n" << "Run frustik-cli --help for usage.\n";
-        return 2;
-    }
-
-    if (!listNames.empty()) {
-        PrintNames(app, listNames, out);
-        return 0;
-    }
-
+    const CliParse parse = ParseCli(argc, argv, dataSheet != nullptr, out, err);
+    if (parse.exitStatus)
+        return *parse.exitStatus;
     ScriptedUi ui;
     Workspace ws(ui);
-    if (!dataDir.empty()) {
-        std::error_code ec;
-        fs::create_directories(dataDir, ec);
-        std::string d = fs::absolute(dataDir, ec).string();
-        if (d.empty() || d.back() != '/')
-            d += '/';
-        ws.State.DataFolder = d;
+    CliStartUp(ws, parse.request.dataDir, err);
+    const CliChecked checked = CheckCli(parse.request);
+    if (!checked.error.empty()) {
+        err << "frustik-cli: " << checked.error << "\n";
+        return 2;
     }
-    CliStartUp(ws, err);
-
-    if (!file.empty()) {
-        std::ifstream probe(file, std::ios::binary);
-        std::error_code ec;
-        if (!probe || fs::is_directory(file, ec)) {
-            err << "frustik-cli: cannot read " << file << "\n";
-            return 2;
-        }
+    const CliRunResult run = RunChecked(ws, ui, parse.request, checked, dataSheet);
+    if (!run.error.empty()) {
+        err << "frustik-cli: " << run.error << "\n";
+        return 2;
     }
-
-    // Check every assignment before anything runs, so a typo costs no work.
-    std::vector<std::pair<std::string, std::string>> typed, chosen;
-    for (const auto& s : sets) {
-        std::string k, v;
-        if (!SplitAssignment(s, k, v)) {
-            err << "frustik-cli: --set takes CONTROL=TEXT, not '" << s << "'\n";
-            return 2;
-        }
-        typed.emplace_back(k, v);
-    }
-    for (const auto& s : settings) {
-        std::string k, v;
-        if (!SplitAssignment(s, k, v)) {
-            err << "frustik-cli: --setting takes KEY=VALUE, not '" << s << "'\n";
-            return 2;
-        }
-        chosen.emplace_back(k, v);
-    }
-    {
-        ScriptedUi probeUi;
-        Workspace probe(probeUi);
-        for (const auto& [k, v] : chosen)
-            if (auto e = ApplySetting(probe, k, v); !e.empty()) {
-                err << "frustik-cli: " << e << "\n";
-                return 2;
-            }
-        for (const auto& [k, v] : typed)
-            if (auto e = TypeInto(probe, k, std::string()); !e.empty() &&
-                                                            e.rfind("unknown control", 0) == 0) {
-                err << "frustik-cli: " << e << "\n";
-                return 2;
-            }
-    }
-
-    if (!file.empty()) {
-        ui.fileNames.push_back(fs::absolute(file).string());
-        MenuLoadDefinition(ws);
-    }
-    for (const auto& [k, v] : chosen)
-        ApplySetting(ws, k, v);
-    for (const auto& [k, v] : typed)
-        if (auto e = TypeInto(ws, k, v); !e.empty()) {
-            err << "frustik-cli: " << e << "\n";
-            return 2;
-        }
-
-    const int code = CalculateCommand(ws);
-
-    bool outputFailed = false;
-    for (auto& o : outputs) {
-        if (o.path.empty())
-            continue;
-        const std::string path = fs::absolute(o.path).string();
-        const auto before = IdentityOf(path);
-        ui.fileNames = {path};
-        o.command(ws);
-        ui.fileNames.clear();
-        // Judged by the file alone: a command may warn about the part (a bad number in an
-        // unused field) and still write it, and a failed save never touches the old file.
-        const auto after = IdentityOf(path);
-        const bool failed = !after || (before && *before == *after);
-        if (failed) {
-            outputFailed = true;
-            err << "frustik-cli: " << o.option << ": " << path << " was not written";
-            if (!ws.Form.StatusLabel.text.empty())
-                err << " (" << ws.Form.StatusLabel.text << ")";
-            err << "\n";
-        }
-    }
-    if (!dataSheetPath.empty()) {
-        const std::string path = fs::absolute(dataSheetPath).string();
-        if (!dataSheet(ws, path)) {
-            outputFailed = true;
-            err << "frustik-cli: --datasheet: " << path << " was not written\n";
-        }
-    }
-    if (saveSettings && !WriteSettings(ws))
-        outputFailed = true;
-
-    for (const auto& m : ui.messages)
-        err << m.title << (m.body.empty() ? "" : ": ") << m.body << "\n";
-
-    const bool problem = code != 0 || !ui.messages.empty() || outputFailed;
-    if (json) {
-        nlohmann::ordered_json j;
-        j["code"] = code;
-        j["kind"] = PartKindName(GetPartKind(ws));
-        j["units"] = UnitName(ws);
-        j["status"] = ws.Form.StatusLabel.text;
-        j["messages"] = nlohmann::ordered_json::array();
-        for (const auto& m : ui.messages)
-            j["messages"].push_back({{"title", m.title}, {"body", m.body}, {"type", m.type}});
-        j["fields"] = FieldsToJson(ws);
-        j["labels"] = LabelsToJson(ws);
-        j["model"] = ModelToJson(ws);
-        // Texts typed by a user may hold bytes that are not UTF-8; replace them, never fail.
-        out << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-    } else {
-        PrintPanel(ws, out);
-    }
-    return problem ? 1 : 0;
+    return ReportCli(ws, ui, run, parse.request.json, out, err);
 }
 
 } // namespace frustik

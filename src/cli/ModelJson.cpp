@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/Controls.h"
 #include "model/Plate.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
@@ -179,15 +180,9 @@ nlohmann::ordered_json FieldsToJson(Workspace& ws)
             fields[std::string(c.name)] = (*e)->text;
         else if (auto** sp = std::get_if<SpinBox*>(&c.control))
             fields[std::string(c.name)] = SpinText((*sp)->value);
-        else if (c.name == "HalfPatternCheckBox")
-            fields[std::string(c.name)] = ws.Form.HalfPatternCheckBox.checked ? "1" : "0";
-        else if (c.name == "TabControl2")
-            fields[std::string(c.name)] = std::to_string(ws.Form.TabControl2.index);
-        else if (c.name == "ConeThicknessRef" || c.name == "SquareThicknessRef" ||
-                 c.name == "PipeThicknessRef" || c.name == "BranchFit" || c.name == "Material")
-            fields[std::string(c.name)] = std::to_string(std::get<ComboBox*>(c.control)->index);
-        else if (c.name == "PipePart")
-            fields[std::string(c.name)] = std::to_string(ws.Form.PipePart.index);
+        else if (const ControlEntry* entry = FindControl(c.name))
+            if (const auto v = WholeNumberValue(ws, *entry))
+                fields[std::string(c.name)] = std::to_string(*v);
     }
     return fields;
 }

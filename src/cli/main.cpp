@@ -10,7 +10,7 @@
 #ifdef FRUSTIK_CLI_DATASHEET
 #include <QGuiApplication>
 
-#include "DataSheetCanvas.h"
+#include "DataSheetPdf.h"
 #endif
 
 int main(int argc, char** argv)

@@ -24,7 +24,8 @@ enum class TDash { Solid, Dot, DashDot, DashDotDot };
 inline constexpr int64_t kScreenBitmap = -1;
 
 // A drawing surface: an off-screen bitmap shown by a view, or a printer page. All drawing is
-// at opacity 1 in pixel coordinates, y growing downwards.
+// at opacity 1 in pixel coordinates, y growing downwards. Until told otherwise strokes are
+// black, 1 pixel wide and solid, and fills are black.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -53,6 +54,10 @@ public:
     virtual TPointF MeasureText(const std::string& text) = 0;
 
     virtual void DrawBitmap(int64_t image, const TRectF& source, const TRectF& destination) = 0;
+
+    // Ends the current page and goes on drawing on a blank next one, at the same coordinates.
+    // A surface without pages (the screen's bitmap) ignores it.
+    virtual void BeginNextPage() = 0;
 };
 
 // A printer: a canvas with a print job around it.
@@ -64,7 +69,11 @@ public:
     virtual void Abort() = 0;
     virtual float PageWidth() const = 0;
     virtual float PageHeight() const = 0;
-    virtual void SetFont(const std::string& family, float size) = 0;
+    // The device's resolution: how many of the page's pixels make an inch.
+    virtual float DotsPerInch() const = 0;
+    // The size is in points (1/72 inch); the canvas applies the device's resolution, so a
+    // font of a given size prints equally large on every printer.
+    virtual void SetFont(const std::string& family, float points) = 0;
 };
 
 // Paints nothing: for drawings that have no surface (batch runs) and for benchmarks.
@@ -88,12 +97,14 @@ public:
         return {7.0f * static_cast<float>(text.size()), 14.0f};
     }
     void DrawBitmap(int64_t, const TRectF&, const TRectF&) override {}
+    void BeginNextPage() override {}
     void SetTitle(const std::string&) override {}
     void BeginDoc() override {}
     void EndDoc() override {}
     void Abort() override {}
     float PageWidth() const override { return 4960.0f; }
     float PageHeight() const override { return 7016.0f; }
+    float DotsPerInch() const override { return 600.0f; } // A4 at 600 dots per inch
     void SetFont(const std::string&, float) override {}
 };
 

@@ -93,13 +93,14 @@ void RecordingCanvas::DrawBitmap(int64_t image, const TRectF& s, const TRectF& d
 {
     Log(fmt::format("bitmap {} {} -> {}", image, Box(s), Box(d)));
 }
+void RecordingCanvas::BeginNextPage() { Log("newpage"); }
 void RecordingCanvas::SetTitle(const std::string& title) { Log("title " + title); }
 void RecordingCanvas::BeginDoc() { Log("begindoc"); }
 void RecordingCanvas::EndDoc() { Log("enddoc"); }
 void RecordingCanvas::Abort() { Log("abort"); }
-void RecordingCanvas::SetFont(const std::string& family, float size)
+void RecordingCanvas::SetFont(const std::string& family, float points)
 {
-    Log(fmt::format("font {} {}", family, size));
+    Log(fmt::format("font {} {}", family, points));
 }
 
 } // namespace frustik

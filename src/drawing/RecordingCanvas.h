@@ -36,15 +36,18 @@ public:
     void FillText(const TRectF& box, const std::string& text) override;
     TPointF MeasureText(const std::string& text) override; // 7 by 14 pixels per character
     void DrawBitmap(int64_t image, const TRectF& source, const TRectF& destination) override;
+    void BeginNextPage() override;
     void SetTitle(const std::string& title) override;
     void BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
     float PageWidth() const override { return PageSize.x; }
     float PageHeight() const override { return PageSize.y; }
-    void SetFont(const std::string& family, float size) override;
+    float DotsPerInch() const override { return Dpi; }
+    void SetFont(const std::string& family, float points) override;
 
-    TPointF PageSize{2480.0f, 3508.0f};
+    TPointF PageSize{2480.0f, 3508.0f}; // A4 at Dpi
+    float Dpi = 300.0f;
 
 private:
     void Log(std::string line) { Calls.push_back(std::move(line)); }

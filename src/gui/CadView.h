@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "QtCanvas.h"
+#include "QPainterCanvas.h"
 
 namespace frustik {
 
@@ -28,7 +28,7 @@ public:
     ~CadView() override;
 
     TCadDraw& Draw() { return FDraw; }
-    QtCanvas& Canvas() { return FCanvas; }
+    QPainterCanvas& Canvas() { return FCanvas; }
     // Makes the component's control size match the widget; a changed size refits the drawing.
     void SyncSize();
 
@@ -46,7 +46,7 @@ private:
     void FinishQuickPicture();
 
     TCadDraw& FDraw;
-    QtCanvas FCanvas;
+    QPainterCanvas FCanvas;
     QTimer FWheelTimer;
     int FWheelRest = 0;      // angle delta not yet turned into zoom steps
     bool FPainting = false;  // repaint requests of the canvas are dropped while painting

@@ -6,7 +6,8 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
-#include "DataSheetCanvas.h"
+#include "DataSheetPdf.h"
+#include "QPainterCanvas.h"
 #include "MainForm.h"
 #include "model/Status.h"
 #include "app/Ui.h"
@@ -44,11 +45,11 @@ void TMainForm::PrintDataSheetDialog()
             ok = WriteDataSheetPdf(w, path, printer.pageLayout(), printer.resolution(), scale, &error);
         });
         if (!ok)
-            Run([&](Workspace& w) { w.ui.ShowMessageBox("Data Sheet Not Saved", error, mtWarningOk); });
+            Run([&](Workspace& w) { w.ui.ShowMessageBox("Data Sheet Not Saved", error, MessageKind::WarningOk); });
         return;
     }
     Run([&](Workspace& w) {
-        PagedDeviceCanvas canvas(printer);
+        QPainterCanvas canvas(&printer);
         PrintDataSheet(w, canvas, ShortDateToday(), scale);
     });
 }

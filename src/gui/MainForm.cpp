@@ -24,6 +24,7 @@
 #include "SettingsForm.h"
 #include "Viewport3D.h"
 #include "app/Commands.h"
+#include "app/Controls.h"
 #include "app/Settings.h"
 #include "model/Input.h"
 #include "model/Status.h"
@@ -175,32 +176,20 @@ void TMainForm::WireEvents()
     FBinding.Wire(
         [this](Edit& edit) { Run([&edit](Workspace& w) { OnFieldChange(w, edit); }); },
         [this](const std::string& name) {
-            if (name == "SeamSpinBox")
-                Run([](Workspace& w) { OnSeamSpinChange(w); });
-            else if (name == "BendSpinBox")
-                Run([](Workspace& w) { OnBendSpinChange(w); });
-            else if (name == "NumSegments")
-                Run([](Workspace& w) { MenuCalculate(w); });
-            else if (name == "TabControl2")
-                Run([](Workspace& w) { OnInputTabChange(w); });
-            else if (name == "ConeThicknessRef" || name == "SquareThicknessRef" ||
-                     name == "PipeThicknessRef" || name == "BranchFit" || name == "Material" ||
-                     name == "PipePart")
-                Run([](Workspace& w) { MenuCalculate(w); });
+            const ControlEntry* control = FindControl(name);
+            if (control && control->changed)
+                Run([control](Workspace& w) { control->changed(w, control->name); });
         });
 }
 
 void TMainForm::ShowSettingsDialog()
 {
     const SettingsBefore before = MenuSettingsBegin(FWs);
-    const SettingsSnapshot snapshot = TakeSettings(FWs);
     ShowForm();
     if (FSettingsForm->exec() == QDialog::Accepted) {
-        Run([&](Workspace& w) {
-            MenuSettingsApplied(w, before.units, before.showSeam, before.showBends);
-        });
+        Run([&before](Workspace& w) { MenuSettingsApplied(w, before); });
     } else {
-        RestoreSettings(FWs, snapshot);
+        MenuSettingsCancelled(FWs, before);
         ShowForm();
     }
 }

@@ -77,7 +77,7 @@ TMy::TMy(QWidget* parent) : QDialog(parent)
     all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TMy::Prepare(const QString& title, const QString& body, int type)
+void TMy::Prepare(const QString& title, const QString& body, MessageKind type)
 {
     FType = type;
     TitleLabel->setText(title);
@@ -95,36 +95,37 @@ void TMy::Prepare(const QString& title, const QString& body, int type)
         b->disconnect();
         b->setDefault(false);
     }
-    auto setup = [this](QPushButton* b, const char* text, int result) {
+    auto setup = [this](QPushButton* b, const char* text, Answer result) {
         b->setText(text);
         b->show();
-        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        connect(b, &QPushButton::clicked, this,
+                [this, result] { done(static_cast<int>(result)); });
     };
     // Buttons fill the slots from the right, as the box always had them.
     QPushButton* focus = nullptr;
     switch (type) {
-    case mtQuestionYesNo:
-    case mtStopYesNo:
-        setup(Button2, "Yes", mrYes);
-        setup(Button3, "No", mrNo);
-        (type == mtStopYesNo ? ImageStop : ImageQuestion)->show();
+    case MessageKind::QuestionYesNo:
+    case MessageKind::StopYesNo:
+        setup(Button2, "Yes", Answer::Yes);
+        setup(Button3, "No", Answer::No);
+        (type == MessageKind::StopYesNo ? ImageStop : ImageQuestion)->show();
         focus = Button2;
         break;
-    case mtQuestionYesNoCancel:
-        setup(Button1, "Yes", mrYes);
-        setup(Button2, "No", mrNo);
-        setup(Button3, "Cancel", mrCancel);
+    case MessageKind::QuestionYesNoCancel:
+        setup(Button1, "Yes", Answer::Yes);
+        setup(Button2, "No", Answer::No);
+        setup(Button3, "Cancel", Answer::Cancel);
         ImageQuestion->show();
         focus = Button1;
         break;
-    case mtStopOkCancel:
-        setup(Button2, "OK", mrOk);
-        setup(Button3, "Cancel", mrCancel);
+    case MessageKind::StopOkCancel:
+        setup(Button2, "OK", Answer::Ok);
+        setup(Button3, "Cancel", Answer::Cancel);
         ImageStop->show();
         focus = Button2;
         break;
     default:
-        setup(Button3, "OK", mrOk);
+        setup(Button3, "OK", Answer::Ok);
         ImageWarning->show();
         focus = Button3;
         break;
@@ -133,13 +134,14 @@ void TMy::Prepare(const QString& title, const QString& body, int type)
     focus->setFocus();
 }
 
-int TMy::Mess(const QString& title, const QString& body, int type)
+Answer TMy::Mess(const QString& title, const QString& body, MessageKind type)
 {
     Prepare(title, body, type);
-    return exec();
+    // A box closed by its window frame or Escape gives QDialog's 0, which is Answer::None.
+    return static_cast<Answer>(exec());
 }
 
-int ShowMessageBox(QWidget* parent, const QString& title, const QString& body, int type,
+Answer ShowMessageBox(QWidget* parent, const QString& title, const QString& body, MessageKind type,
                    const QString& caption)
 {
     TMy box(parent);

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "app/Ui.h"
+
 class QLabel;
 class QPushButton;
 
@@ -14,8 +16,8 @@ class TMy : public QDialog {
 public:
     explicit TMy(QWidget* parent = nullptr);
     // Sets up the box for a message type (buttons, picture, focus), shows it modally and
-    // returns the modal result of the button pressed (1 OK, 2 Cancel, 6 Yes, 7 No).
-    int Mess(const QString& title, const QString& body, int type);
+    // returns the button pressed.
+    Answer Mess(const QString& title, const QString& body, MessageKind type);
 
     QLabel* TitleLabel;
     QLabel* BodyLabel;
@@ -27,15 +29,15 @@ public:
     QLabel* ImageStop;
 
     // Prepares buttons, picture and focus for a type without showing the box (tests use it).
-    void Prepare(const QString& title, const QString& body, int type);
-    int MessageType() const { return FType; }
+    void Prepare(const QString& title, const QString& body, MessageKind type);
+    MessageKind MessageType() const { return FType; }
 
 private:
-    int FType = 0;
+    MessageKind FType = MessageKind::WarningOk;
 };
 
 // Shows a message box with the window caption given, or the application's name.
-int ShowMessageBox(QWidget* parent, const QString& title, const QString& body, int type,
+Answer ShowMessageBox(QWidget* parent, const QString& title, const QString& body, MessageKind type,
                    const QString& caption = {});
 
 } // namespace frustik

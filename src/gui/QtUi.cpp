@@ -23,10 +23,10 @@ QString ToQtFilter(const std::string& filter)
     return out.join(";;");
 }
 
-int QtUi::ShowMessageBox(const std::string& title, const std::string& body, int type)
+Answer QtUi::ShowMessageBox(const std::string& title, const std::string& body, MessageKind kind)
 {
     return frustik::ShowMessageBox(FParent, QString::fromStdString(title),
-                                   QString::fromStdString(body), type);
+                                   QString::fromStdString(body), kind);
 }
 
 std::string QtUi::AskOpenFileName(const std::string& title, const std::string& description,
@@ -66,7 +66,7 @@ std::string QtUi::AskSaveFileName(const std::string& title, const std::string& d
         const QString shown = QFileInfo(QString::fromStdString(name)).fileName();
         if (frustik::ShowMessageBox(FParent, "Replace File?",
                                     shown + " already exists.\nDo you want to replace it?",
-                                    mtQuestionYesNo) == mrYes)
+                                    MessageKind::QuestionYesNo) == Answer::Yes)
             return name;
         dialog.selectFile(shown); // back to the dialog to choose another name
     }

@@ -18,7 +18,8 @@ class QtUi : public Ui {
 public:
     void SetParent(QWidget* parent) { FParent = parent; }
 
-    int ShowMessageBox(const std::string& title, const std::string& body, int type) override;
+    Answer ShowMessageBox(const std::string& title, const std::string& body,
+                          MessageKind kind) override;
     std::string AskOpenFileName(const std::string& title, const std::string& description,
                                 const std::string& extensions,
                                 const std::string& initialFolder) override;

@@ -18,7 +18,7 @@ constexpr int kCheckPoints = 360;
 
 bool Refuse(Workspace& ws, const std::string& caption, const std::string& why)
 {
-    ws.ui.ShowMessageBox(caption + " is too steep", why, mtWarningOk);
+    ws.ui.ShowMessageBox(caption + " is too steep", why, MessageKind::WarningOk);
     return false;
 }
 

@@ -81,7 +81,7 @@ float EvaluateLive(Workspace& ws, Edit& field, bool* readable = nullptr)
     const EvalResult r = EvaluateFieldText(ws, text);
     const bool ok = !(r.code == 0 || r.code == 5);
     if (!ok) {
-        ws.ui.ShowMessageBox("Bad Number in " + FieldName(ws, field), field.text, mtWarningOk);
+        ws.ui.ShowMessageBox("Bad Number in " + FieldName(ws, field), field.text, MessageKind::WarningOk);
         MarkForCorrection(ws, field);
     }
     if (readable)
@@ -153,7 +153,7 @@ bool ReadField(Workspace& ws, Edit& field, float& value)
     if (r.code == 2)
         field.text = FormatNumber(ws, r.value);
     if (r.code == 0) {
-        ws.ui.ShowMessageBox("Bad number in " + FieldName(ws, field), field.text, mtWarningOk);
+        ws.ui.ShowMessageBox("Bad number in " + FieldName(ws, field), field.text, MessageKind::WarningOk);
         MarkForCorrection(ws, field);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/CadDrawTypes.h"
+#include "model/SaveResult.h"
 
 namespace frustik {
 
@@ -126,6 +127,8 @@ struct AppState {
     // Set by the Dimension File command while a developer writes the coordinate listing.
     bool DimensionFileRequested = false;
     std::string DimensionFilePath;
+    // What became of the last requested listing; the developers write it deep inside.
+    SaveResult DimensionFileResult;
 };
 
 const char* PartKindName(PartKind kind);

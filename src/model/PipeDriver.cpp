@@ -129,7 +129,7 @@ bool ReadPipePlate(Workspace& ws)
         ws.ui.ShowMessageBox("Bad number in PipeThickness",
                              "A thickness is a length of 0 or more, not " + f.PipeThickness.text +
                                  ".",
-                             mtWarningOk);
+                             MessageKind::WarningOk);
         return false;
     }
     p.Thickness = ToInches(ws, t);

@@ -34,7 +34,7 @@ ComboBox& RefCombo(Workspace& ws)
 
 bool RefuseField(Workspace& ws, const std::string& field, const std::string& why)
 {
-    ws.ui.ShowMessageBox("Bad number in " + field, why, mtWarningOk);
+    ws.ui.ShowMessageBox("Bad number in " + field, why, MessageKind::WarningOk);
     return false;
 }
 
@@ -184,7 +184,7 @@ MeanSurface::MeanSurface(Workspace& ws, bool check) : FWs(ws)
                 fmt::format("{} {} {} leaves no mean surface at {}: its inside would measure {} {}.",
                             thick, FormatNumber(ws, FromInches(ws, static_cast<float>(t))),
                             UnitLabel(ws), d.field, Len(ws, inside), UnitLabel(ws)),
-                mtWarningOk);
+                MessageKind::WarningOk);
             FOk = false;
             return;
         }

@@ -80,7 +80,7 @@ bool ReportMissingDimensions(Workspace& ws)
         text = "Calculated Bottom Dia is <= 0";
     if (c.TopDiameter <= 0)
         text = "Calculated Top Dia is <= 0";
-    ws.ui.ShowMessageBox(text, "", mtWarningOk);
+    ws.ui.ShowMessageBox(text, "", MessageKind::WarningOk);
     return true;
 }
 
@@ -186,7 +186,7 @@ bool SolveMissingDimension(Workspace& ws)
         // A side shorter than the height has no angle: say so, rather than reporting the
         // diameter that could not be solved.
         if (H > L) {
-            ws.ui.ShowMessageBox("Side Length is shorter than Height", "", mtWarningOk);
+            ws.ui.ShowMessageBox("Side Length is shorter than Height", "", MessageKind::WarningOk);
             return false;
         }
         if (!Store(c.SideAngle, 90 - std::acos(H / L) * kDegPerRad))
@@ -205,7 +205,7 @@ bool SolveMissingDimension(Workspace& ws)
         if (d > 0)
             Store(c.Height, std::sqrt(d));
         else
-            ws.ui.ShowMessageBox("Length does not reach bottom dia and top dia", "", mtWarningOk);
+            ws.ui.ShowMessageBox("Length does not reach bottom dia and top dia", "", MessageKind::WarningOk);
     }
     return true;
 }
@@ -263,7 +263,7 @@ bool SolveRegularCone(Workspace& ws)
     const double theta = std::atan((B - T) * 0.5 / H);
     const double sinT = std::sin(theta), cosT = std::cos(theta);
     if (sinT == 0 || cosT == 0) {
-        ws.ui.ShowMessageBox("Angle is too big", "", mtWarningOk);
+        ws.ui.ShowMessageBox("Angle is too big", "", MessageKind::WarningOk);
         return false;
     }
     const double D = H / cosT;
@@ -278,7 +278,7 @@ bool SolveRegularCone(Workspace& ws)
     // A taper too slight for the taper test still gives radii beyond any sheet; they are
     // refused here rather than written into the solution.
     if (!FitsFloat(R) || !FitsFloat(r) || !FitsFloat(W)) {
-        ws.ui.ShowMessageBox("Angle is too big", "", mtWarningOk);
+        ws.ui.ShowMessageBox("Angle is too big", "", MessageKind::WarningOk);
         return false;
     }
     ColourDimensionFields(ws);
@@ -334,7 +334,7 @@ bool SolveCylinder(Workspace& ws)
     const float width = c.SegmentCount > 1 ? perimeter / static_cast<float>(c.SegmentCount) : perimeter;
     // A diameter near the largest float has no circumference in the model's floats.
     if (!std::isfinite(width) || !std::isfinite(width + c.HalfOverlap)) {
-        ws.ui.ShowMessageBox("Not Enough Data Input", "", mtWarningOk);
+        ws.ui.ShowMessageBox("Not Enough Data Input", "", MessageKind::WarningOk);
         return false;
     }
     sol.WidthX = width;

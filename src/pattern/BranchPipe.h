@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/CadDrawTypes.h"
+#include "model/SaveResult.h"
 
 namespace frustik {
 
@@ -136,7 +137,7 @@ BranchPipeGeometry BranchGeometryOf(const Workspace& ws);
 // (nothing drawn) when the inputs are refused.
 bool DevelopBranchPipe(Workspace& ws);
 // The Dimension File command on the pipe tab for a branch pipe, once a file is chosen.
-bool WriteBranchDimensionFile(Workspace& ws, const std::string& path);
+SaveResult WriteBranchDimensionFile(Workspace& ws, const std::string& path);
 // Both ordinate tables as the result band shows them (one line a row, user units).
 std::string BranchOrdinateTableText(const Workspace& ws);
 

@@ -46,16 +46,16 @@ bool DevelopBranchPipe(Workspace& ws)
     return true;
 }
 
-bool WriteBranchDimensionFile(Workspace& ws, const std::string& path)
+SaveResult WriteBranchDimensionFile(Workspace& ws, const std::string& path)
 {
     const BranchPipeProblem problem = CheckBranchPipe(ws.Pipe.Branch);
     if (problem) {
         SetStatus(ws, problem.field + ": " + problem.message);
-        return false;
+        return SaveResult::Refused(ws.Form.StatusLabel.text, path);
     }
     const BranchPipeGeometry g = BranchGeometryOf(ws);
     if (!g.ok)
-        return false;
+        return SaveResult::Refused("the branch pipe cannot be developed", path);
     ws.State.DimensionFileRequested = true;
     ws.State.DimensionFilePath = path;
     return WriteDimensionFile(ws, BranchPipeListing(ws, g));

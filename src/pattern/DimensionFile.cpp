@@ -68,7 +68,7 @@ void DimensionListing::GeneratorLengths(const std::vector<float>& inches)
         Line(fmt::format("({}) L={}", i, Length(inches[i])));
 }
 
-bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
+SaveResult WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
 {
     namespace fs = std::filesystem;
     const fs::path target = ws.State.DimensionFilePath;
@@ -86,12 +86,12 @@ bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
     }
     if (reason.empty()) {
         ReportSaved(ws, target.string());
-        return true;
+        return ws.State.DimensionFileResult = SaveResult::Written(target.string());
     }
     ws.ui.ShowMessageBox("Dimension File Not Written",
                          fmt::format("Could not write {}: {}", target.string(), reason),
-                         mtWarningOk);
-    return false;
+                         MessageKind::WarningOk);
+    return ws.State.DimensionFileResult = SaveResult::Failed(target.string(), reason);
 }
 
 } // namespace frustik

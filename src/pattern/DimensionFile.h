@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/SaveResult.h"
+
 namespace frustik {
 
 class Workspace;
@@ -31,7 +33,8 @@ private:
 
 // Writes the lines with CR LF ends to ws.State.DimensionFilePath through a temporary file
 // renamed into place, so a failed write never leaves half a listing. A failure is shown in
-// a message box. Clears the request either way; true when the file was written.
-bool WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines);
+// a message box. Clears the request either way; the result is also kept in
+// ws.State.DimensionFileResult for the command that asked for the listing.
+SaveResult WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines);
 
 } // namespace frustik

@@ -180,7 +180,7 @@ void DevelopModifiedCone(Workspace& ws)
         ws.ui.ShowMessageBox("This part cannot be developed",
                              "Its sides do not meet at an apex, or it is too distorted to lay "
                              "out as a cone. Check the diameters, height, shift and angles.",
-                             mtWarningOk);
+                             MessageKind::WarningOk);
         return;
     }
 

@@ -164,7 +164,7 @@ void DevelopModifiedCylinder(Workspace& ws)
         ws.ui.ShowMessageBox("This part cannot be developed",
                              "Its ends cannot be laid out flat. Check the diameters, height "
                              "and angles.",
-                             mtWarningOk);
+                             MessageKind::WarningOk);
         return;
     }
     const float P = e.perimeter;

@@ -233,12 +233,12 @@ bool HasDrawnPart(const Workspace& ws, int view, int32_t firstLayer, int32_t las
     return false;
 }
 
-void RefuseUncalculatedPart(Workspace& ws, const std::string& title)
+SaveResult RefuseUncalculatedPart(Workspace& ws, const std::string& title)
 {
-    ws.ui.ShowMessageBox(title,
-                         "The part is not calculated, so there is nothing to write: enter the "
-                         "dimensions the part needs and press Calculate. No file was written.",
-                         mtWarningOk);
+    const char* reason = "The part is not calculated, so there is nothing to write: enter the "
+                         "dimensions the part needs and press Calculate. No file was written.";
+    ws.ui.ShowMessageBox(title, reason, MessageKind::WarningOk);
+    return SaveResult::Refused(reason);
 }
 
 void DeleteLayer(Workspace& ws, int32_t layer)

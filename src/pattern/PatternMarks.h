@@ -8,6 +8,7 @@
 
 #include "drawing/CadDrawSettings.h"
 #include "geometry/CadDrawTypes.h"
+#include "model/SaveResult.h"
 
 namespace frustik {
 
@@ -44,6 +45,6 @@ void ShowAnnotationLayers(Workspace& ws, int view);
 bool HasDrawnPart(const Workspace& ws, int view, int32_t firstLayer, int32_t lastLayer);
 // The save commands' refusal when there is no part to write: a message box with the title
 // (the output not written) says why; nothing is written and no file is touched.
-void RefuseUncalculatedPart(Workspace& ws, const std::string& title);
+SaveResult RefuseUncalculatedPart(Workspace& ws, const std::string& title);
 
 } // namespace frustik

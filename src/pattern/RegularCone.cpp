@@ -28,11 +28,11 @@ bool StartRegularCone(Workspace& ws)
     const float a = ws.Solution.AngleA;
     // Non-finite values fail these tests too, so nothing unbounded reaches the drawing.
     if (!(bigR > r) || !std::isfinite(bigR) || !std::isfinite(r)) {
-        ws.ui.ShowMessageBox("Error: Small radius is larger than big radius", "", mtWarningOk);
+        ws.ui.ShowMessageBox("Error: Small radius is larger than big radius", "", MessageKind::WarningOk);
         return false;
     }
     if (!(a >= 1) || !std::isfinite(a)) {
-        ws.ui.ShowMessageBox("Error: Flat angle is less than 1 degree", "", mtWarningOk);
+        ws.ui.ShowMessageBox("Error: Flat angle is less than 1 degree", "", MessageKind::WarningOk);
         return false;
     }
     return true;

@@ -248,12 +248,12 @@ std::vector<std::string> ElbowDimensionLines(const Workspace& ws)
     return out.Lines();
 }
 
-bool WriteElbowDimensionFile(Workspace& ws, const std::string& path)
+SaveResult WriteElbowDimensionFile(Workspace& ws, const std::string& path)
 {
     const ElbowCheck check = CheckElbowInputs(ElbowInputsOf(ws));
     if (!check.ok) {
         SetStatus(ws, check.field + ": " + check.message);
-        return false;
+        return SaveResult::Refused(ws.Form.StatusLabel.text, path);
     }
     ws.State.DimensionFileRequested = true;
     ws.State.DimensionFilePath = path;

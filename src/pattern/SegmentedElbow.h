@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/SaveResult.h"
 #include "pattern/ElbowGeometry.h"
 
 namespace frustik {
@@ -30,7 +31,7 @@ bool LayOutElbowStrip(Workspace& ws);
 std::vector<std::string> ElbowDimensionLines(const Workspace& ws);
 // The Dimension File command on the pipe tab, once a file is chosen: refuses an elbow that
 // cannot be developed (status line), otherwise writes the listing.
-bool WriteElbowDimensionFile(Workspace& ws, const std::string& path);
+SaveResult WriteElbowDimensionFile(Workspace& ws, const std::string& path);
 // The same table as the result band shows it (one line a row, user units).
 std::string ElbowOrdinateTableText(const Workspace& ws);
 

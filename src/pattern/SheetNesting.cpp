@@ -82,7 +82,7 @@ int NestOrientation(Workspace& ws, float sheetW, float sheetH, float r, float bi
 {
     if (!(widthX > 0) || !(h > 0) || !(r > 0) || !(bigR > 0) || !(angleA > 0)) {
         ws.CadDraw2.MakeText(sheetW / 2.0, sheetH / 2.0, "No Cones Defined");
-        ws.ui.ShowMessageBox("No Cones Defined", "", mtWarningOk);
+        ws.ui.ShowMessageBox("No Cones Defined", "", MessageKind::WarningOk);
         return 0;
     }
     DrawSheet(ws, sheetW, sheetH, offset);

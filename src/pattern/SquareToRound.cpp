@@ -46,7 +46,7 @@ public:
 
     bool Fail(const std::string& title)
     {
-        FWs.ui.ShowMessageBox(title, "", mtStopOkCancel);
+        FWs.ui.ShowMessageBox(title, "", MessageKind::StopOkCancel);
         return false;
     }
 

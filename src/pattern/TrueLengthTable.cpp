@@ -52,11 +52,12 @@ float SquareToRoundTopChord(const Workspace& ws)
     return std::isfinite(c) ? c : 0;
 }
 
-bool WriteSquareToRoundTable(Workspace& ws)
+SaveResult WriteSquareToRoundTable(Workspace& ws)
 {
     SquarePatternTrace trace;
     if (ws.Model3D.TrueLengths.empty() || DevelopSquareToRound(ws, &trace) != 0)
-        return false;
+        return SaveResult::Refused("the square to round cannot be developed",
+                                   ws.State.DimensionFilePath);
     const auto rows = SquareToRoundTrueLengths(ws, trace);
     DimensionListing out(ws);
     out.Header();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/SaveResult.h"
+
 namespace frustik {
 
 class Workspace;
@@ -24,7 +26,7 @@ std::vector<TrueLengthRow> SquareToRoundTrueLengths(const Workspace& ws,
 float SquareToRoundTopChord(const Workspace& ws);
 
 // Develops the square-to-round again and writes its table to ws.State.DimensionFilePath as
-// the dimension file; false when the part has no pattern (nothing is written then).
-bool WriteSquareToRoundTable(Workspace& ws);
+// the dimension file; refused when the part has no pattern (nothing is written then).
+SaveResult WriteSquareToRoundTable(Workspace& ws);
 
 } // namespace frustik

@@ -2,6 +2,7 @@
 // The data sheet: texts in three columns on ruled rows, then the flat pattern and the sheet.
 #include "pdf/DataSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/Canvas.h"
@@ -9,6 +10,7 @@
 #include "model/Units.h"
 #include "model/Workspace.h"
 #include "pattern/PatternMarks.h"
+#include "pdf/DataSheetTable.h"
 
 namespace frustik {
 
@@ -20,12 +22,21 @@ constexpr TAlphaColor kInk = 0xFF000000u;
 struct SheetPage {
     PrinterCanvas& p;
     float W;
+    float H;
     float fs;
     float lh;
 
     explicit SheetPage(PrinterCanvas& printer)
-        : p(printer), W(printer.PageWidth()), fs(W / 8 / 72 * 10), lh(1.5f * fs)
+        : p(printer), W(printer.PageWidth()), H(printer.PageHeight()), fs(W / 8 / 72 * 10),
+          lh(1.5f * fs)
     {
+    }
+
+    // Rows that fit on a page, with one row's margin at the foot.
+    int LastRow() const
+    {
+        const float rows = lh > 0 ? std::floor(H / lh) - 2 : 0;
+        return std::isfinite(rows) ? static_cast<int>(std::clamp(rows, 2.0f, 100000.0f)) : 2;
     }
 
     float Left(int column) const { return static_cast<float>(column - 1) * W / 3 + W / 20; }
@@ -45,13 +56,13 @@ struct SheetPage {
         p.DrawLine({Left(1), y}, {W - W / 5, y});
     }
 
-    void Font() { p.SetFont("Arial", fs); }
+    void Font() { p.SetFont("Arial", fs * 72 / p.DotsPerInch()); }
 };
 
 // Prints a drawing monochrome with the sheet's stroke width; the drawing's own print
 // settings and printer come back afterwards, so the screen and other printouts are not
-// changed by a data sheet.
-void PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
+// changed by a data sheet. Returns where the picture ends on the page.
+float PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
 {
     TSettings& s = draw.CadSettings;
     const bool mono = s.print_monochrome;
@@ -59,10 +70,37 @@ void PrintPicture(TCadDraw& draw, PrinterCanvas& p, float y, float scale)
     s.print_monochrome = true;
     s.print_stroke_width = p.PageWidth() / 8 * 0.01f;
     draw.SetPrinter(&p);
-    draw.PrintCad({0, y}, scale);
+    const float bottom = draw.PrintCad({0, y}, scale);
     draw.SetPrinter(nullptr);
     s.print_monochrome = mono;
     s.print_stroke_width = width;
+    return bottom;
+}
+
+// The table below the picture that ends at y, going on over as many further pages as it
+// needs; each further page repeats the heading so a loose page still says what it lists.
+void PrintTable(SheetPage& page, const DataSheetTable& table, float y)
+{
+    if (table.rows.empty() || !(page.lh > 0))
+        return;
+    page.Font(); // the drawing's print sets its own font
+    page.p.SetFill(kInk);
+    const float below = std::ceil(y / page.lh) + 1;
+    int row = std::isfinite(below) ? static_cast<int>(std::clamp(below, 1.0f, 100000.0f))
+                                   : page.LastRow();
+    if (row + 1 >= page.LastRow()) { // not even the heading and one row fit below the picture
+        page.p.BeginNextPage();
+        row = 1;
+    }
+    page.Text(1, row++, table.heading);
+    for (const std::string& line : table.rows) {
+        if (row > page.LastRow()) {
+            page.p.BeginNextPage();
+            row = 1;
+            page.Text(1, row++, table.heading + " (continued)");
+        }
+        page.Text(1, row++, line);
+    }
 }
 
 } // namespace
@@ -85,6 +123,8 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
     const bool modified = !square && IsModified(ws);
     const std::string& file = ws.State.CurrentConeFile;
 
+    // Made first: a square-to-round's table develops the pattern again.
+    const DataSheetTable table = TrueLengthTableOf(ws);
     for (TCadDraw* d : {&ws.CadDraw1, &ws.CadDraw2}) {
         d->SetExtents();
         d->ZoomAll();
@@ -229,7 +269,7 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
 
     const float s = std::isfinite(screenScale) && screenScale >= 1 ? screenScale : 1.0f;
     const float scale = 1 / (2 * s);
-    PrintPicture(ws.CadDraw1, printer, y, scale);
+    float end = PrintPicture(ws.CadDraw1, printer, y, scale);
 
     if (ws.Cone.SheetWidth > 0 && ws.Cone.SheetHeight > 0 && !modified) {
         const int row = static_cast<int>(std::trunc(y / page.lh)) + 14;
@@ -240,8 +280,9 @@ void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& da
                       std::to_string(ws.Solution.NestCount1) + " pcs.   " + f.SheetHeight.text +
                       " X " + f.SheetWidth.text + " " + UnitLabel(ws) + " = " +
                       std::to_string(ws.Solution.NestCount2) + " pcs.");
-        PrintPicture(ws.CadDraw2, printer, static_cast<float>(row + 1) * page.lh, scale);
+        end = PrintPicture(ws.CadDraw2, printer, static_cast<float>(row + 1) * page.lh, scale);
     }
+    PrintTable(page, table, end);
     printer.EndDoc();
 }
 

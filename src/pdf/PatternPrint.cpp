@@ -566,54 +566,51 @@ void ReportSaved(Workspace& ws, const std::string& file, int pages)
 
 } // namespace
 
-bool SaveFlatPatternPdf(Workspace& ws, const std::string& path)
+SaveResult SaveFlatPatternPdf(Workspace& ws, const std::string& path)
 {
-    if (!HasDrawnPart(ws, 1, 1, 4)) {
-        RefuseUncalculatedPart(ws, "PDF Not Saved");
-        return false;
-    }
+    if (!HasDrawnPart(ws, 1, 1, 4))
+        return RefuseUncalculatedPart(ws, "PDF Not Saved");
     PrintModeScope scope(ws);
     PageTileTable table;
     const int pages = PreparePatternPrint(ws, table);
     if (pages < 0)
-        return false;
+        return SaveResult::Refused(ws.Form.StatusLabel.text, path);
     std::string error;
     if (!WritePatternPdf(ws, table, path, PdfLineThickness(ws), &error)) {
         SetStatus(ws, error);
-        return false;
+        return SaveResult::Failed(path, error);
     }
     ReportSaved(ws, path, pages);
-    return true;
+    return SaveResult::Written(path);
 }
 
-void MenuPrintToPDFClick(Workspace& ws)
+SaveResult MenuPrintToPDFClick(Workspace& ws)
 {
     // A part that could not be calculated would give a PDF of no pages.
-    if (!HasDrawnPart(ws, 1, 1, 4)) {
-        RefuseUncalculatedPart(ws, "PDF Not Saved");
-        return;
-    }
+    if (!HasDrawnPart(ws, 1, 1, 4))
+        return RefuseUncalculatedPart(ws, "PDF Not Saved");
     PrintModeScope scope(ws);
     PageTileTable table;
     const int pages = PreparePatternPrint(ws, table);
     if (pages < 0)
-        return;
+        return SaveResult::Refused(ws.Form.StatusLabel.text);
     const std::string defaultPath = DefaultOutputPath(ws, "pdf");
     // The program asks about overwriting itself, so the dialog's own prompt stays off.
     const std::string file = ws.ui.AskSaveFileName("Save Pattern PDF", "PDF", "pdf", false, defaultPath);
     if (file.empty())
-        return;
+        return SaveResult::Cancelled();
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&
-        ws.ui.ShowMessageBox("Overwrite existing file?", file, mtQuestionYesNo) != mrYes)
-        return;
+        ws.ui.ShowMessageBox("Overwrite existing file?", file, MessageKind::QuestionYesNo) != Answer::Yes)
+        return SaveResult::Cancelled(file);
     std::string error;
     if (!WritePatternPdf(ws, table, file, PdfLineThickness(ws), &error)) {
-        ws.ui.ShowMessageBox("PDF Not Saved", error, mtWarningOk);
-        return;
+        ws.ui.ShowMessageBox("PDF Not Saved", error, MessageKind::WarningOk);
+        return SaveResult::Failed(file, error);
     }
     ReportSaved(ws, file, pages);
     ws.ui.OpenWithSystem(file);
+    return SaveResult::Written(file);
 }
 
 } // namespace frustik

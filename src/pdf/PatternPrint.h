@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/SaveResult.h"
+
 namespace frustik {
 
 class Workspace;
@@ -93,11 +95,11 @@ std::string PageCountText(int pages, const PdfPageSize& page);
 int PreparePatternPrint(Workspace& ws, PageTileTable& table);
 
 // Writes the full-size PDF of the current part to path, replacing any file there; no dialog,
-// no question, the file is not opened. False when the pattern needs too many pages or the file
-// cannot be written (the reason is on the status line).
-bool SaveFlatPatternPdf(Workspace& ws, const std::string& path);
+// no question, the file is not opened. Refused when the pattern needs too many pages, failed
+// when the file cannot be written (the reason is on the status line as well).
+SaveResult SaveFlatPatternPdf(Workspace& ws, const std::string& path);
 
 // "Save Flat Pattern PDF": sets PrintMode, asks for a file, writes it, clears PrintMode.
-void MenuPrintToPDFClick(Workspace& ws);
+SaveResult MenuPrintToPDFClick(Workspace& ws);
 
 } // namespace frustik

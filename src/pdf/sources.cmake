@@ -4,4 +4,5 @@ target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PatternPrint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintAids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSheetTable.cpp
 )

@@ -60,37 +60,37 @@ void ChooseCadType(Workspace& ws, TCadDraw& draw, const std::string& path)
 }
 
 // view: 1 flat pattern, 2 sheet, 0 the 3D wire model (always a classic file).
-bool WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path, int view = 0)
+SaveResult WriteOrReport(Workspace& ws, TCadDraw& draw, const std::string& path, int view = 0)
 {
     std::string error;
     const bool cutting = view != 0 && ws.State.DxfStyle == 1 && draw.CadSettings.cad_type == kCadTypeDxf;
     if (cutting) {
         draw.CadSettings.cdl_filename = path;
         if (SaveCuttingDxf(draw, view == 2, static_cast<int>(CurrentUnitSystem(ws)), path, &error))
-            return true;
+            return SaveResult::Written(path);
     } else if (SaveToFile(draw, path, &error)) {
-        return true;
+        return SaveResult::Written(path);
     }
-    ws.ui.ShowMessageBox("CAD File Not Saved", error, mtWarningOk);
-    return false;
+    ws.ui.ShowMessageBox("CAD File Not Saved", error, MessageKind::WarningOk);
+    return SaveResult::Failed(path, error);
 }
 
 // Flat pattern (view 1) or sheet (view 2): in file units only while the file is written.
-bool SavePlainFlatCad(Workspace& ws, int view, const std::string& path)
+SaveResult SavePlainFlatCad(Workspace& ws, int view, const std::string& path)
 {
     TCadDraw& draw = view == 2 ? ws.CadDraw2 : ws.CadDraw1;
     ConvertExportUnits(ws, view);
     ChooseCadType(ws, draw, path);
     HideAnnotationLayers(ws, view);
-    const bool ok = WriteOrReport(ws, draw, path, view);
+    SaveResult result = WriteOrReport(ws, draw, path, view);
     ShowAnnotationLayers(ws, view);
-    return ok;
+    return result;
 }
 
 // A modified part is developed again with finer divisions for the file.
-bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
+SaveResult SaveModifiedFlatCad(Workspace& ws, const std::string& path)
 {
-    bool developed = true;
+    std::string problem;
     ws.State.CircleDivisions = 150;
     try {
         const MeanSurface mean(ws, false); // the file holds the blank of the calculation
@@ -107,21 +107,21 @@ bool SaveModifiedFlatCad(Workspace& ws, const std::string& path)
             DevelopModifiedCone(ws);
         }
     } catch (const std::exception& e) {
-        developed = false;
-        ws.ui.ShowMessageBox("CAD File Not Saved", e.what(), mtWarningOk);
+        problem = e.what();
+        ws.ui.ShowMessageBox("CAD File Not Saved", problem, MessageKind::WarningOk);
     }
     ws.State.CircleDivisions = 40;
-    if (!developed)
-        return false;
+    if (!problem.empty())
+        return SaveResult::Failed(path, problem);
 
     TCadDraw& draw = ws.CadDraw1;
     draw.CadSettings.CurrentColor = kLime;
     ConvertExportUnits(ws, 1);
     ChooseCadType(ws, draw, path);
     HideAnnotationLayers(ws, 1);
-    const bool ok = WriteOrReport(ws, draw, path, 1);
+    SaveResult result = WriteOrReport(ws, draw, path, 1);
     ShowAnnotationLayers(ws, 1);
-    return ok;
+    return result;
 }
 
 // The pattern goes back to inches by calculating again, whether or not the file was written.
@@ -276,11 +276,18 @@ bool WireModelHasLines(const TCadDraw& draw)
 
 // The flat pattern or the sheet holds a part to write.
 // Reports a written file on the status line; passes the result on.
-bool Reported(Workspace& ws, bool ok, const std::string& path)
+SaveResult Reported(Workspace& ws, SaveResult result)
 {
-    if (ok)
-        ReportSaved(ws, path);
-    return ok;
+    if (result)
+        ReportSaved(ws, result.path);
+    return result;
+}
+
+// A pipe part whose pattern could not be drawn again for the file.
+SaveResult Developed(bool developed, const std::string& path)
+{
+    return developed ? SaveResult::Written(path)
+                     : SaveResult::Refused("the part could not be developed for the file", path);
 }
 
 bool PatternReady(Workspace& ws, int view)
@@ -290,116 +297,96 @@ bool PatternReady(Workspace& ws, int view)
 
 } // namespace
 
-bool Save3DCad(Workspace& ws, const std::string& path)
+SaveResult Save3DCad(Workspace& ws, const std::string& path)
 {
     TCadDraw draw; // never shown
     draw.CadSettings.CurrentColor = kLime;
     Build3DWireModel(ws, draw);
     // A part that was not calculated has no pattern, and rims of no size or only one rim.
-    if (!PatternReady(ws, 1) || !WireModelHasLines(draw)) {
-        RefuseUncalculatedPart(ws, kNotSavedTitle);
-        return false;
-    }
+    if (!PatternReady(ws, 1) || !WireModelHasLines(draw))
+        return RefuseUncalculatedPart(ws, kNotSavedTitle);
     ChooseCadType(ws, draw, path);
-    if (!WriteOrReport(ws, draw, path))
-        return false;
-    ReportSaved(ws, path);
-    return true;
+    return Reported(ws, WriteOrReport(ws, draw, path));
 }
 
 // The elbow's patterns and strip are drawn again with their finer outline for the file.
-bool SaveElbowCad(Workspace& ws, int view, const std::string& path)
+SaveResult SaveElbowCad(Workspace& ws, int view, const std::string& path)
 {
     if (CurrentPipePart(ws) == PipePartKind::BranchPipe) {
         // Both templates lie in the flat-pattern view; a branch pipe has no sheet layout.
         if (view == 2) {
-            ws.ui.ShowMessageBox("CAD File Not Saved", "A branch pipe has no sheet layout",
-                                 mtWarningOk);
-            return false;
+            const char* reason = "A branch pipe has no sheet layout";
+            ws.ui.ShowMessageBox("CAD File Not Saved", reason, MessageKind::WarningOk);
+            return SaveResult::Refused(reason, path);
         }
         ws.State.CircleDivisions = 360;
-        const bool developed = DevelopBranchPipe(ws);
+        SaveResult result = Developed(DevelopBranchPipe(ws), path);
         ws.State.CircleDivisions = 40;
-        const bool ok = developed && SavePlainFlatCad(ws, 1, path);
+        if (result)
+            result = SavePlainFlatCad(ws, 1, path);
         RestoreDrawings(ws, false);
-        return ok;
+        return result;
     }
     ws.State.CircleDivisions = 360;
-    const bool developed = view == 2 ? LayOutElbowStrip(ws) : DevelopSegmentedElbow(ws);
+    SaveResult result = Developed(view == 2 ? LayOutElbowStrip(ws) : DevelopSegmentedElbow(ws), path);
     ws.State.CircleDivisions = 40;
-    const bool ok = developed && SavePlainFlatCad(ws, view, path);
+    if (result)
+        result = SavePlainFlatCad(ws, view, path);
     RestoreDrawings(ws, false);
-    return ok;
+    return result;
 }
 
-bool SaveFlatCad(Workspace& ws, const std::string& path)
+SaveResult SaveFlatCad(Workspace& ws, const std::string& path)
 {
-    if (!PatternReady(ws, 1)) {
-        RefuseUncalculatedPart(ws, kNotSavedTitle);
-        return false;
-    }
+    if (!PatternReady(ws, 1))
+        return RefuseUncalculatedPart(ws, kNotSavedTitle);
     if (IsPipeTab(ws))
-        return Reported(ws, SaveElbowCad(ws, 1, path), path);
+        return Reported(ws, SaveElbowCad(ws, 1, path));
     const bool modified = !IsSquareTab(ws) && IsModified(ws);
-    const bool ok = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
+    SaveResult result = modified ? SaveModifiedFlatCad(ws, path) : SavePlainFlatCad(ws, 1, path);
     RestoreDrawings(ws, modified);
-    if (ok)
-        ReportSaved(ws, path);
-    return ok;
+    return Reported(ws, std::move(result));
 }
 
-bool SaveSheetCad(Workspace& ws, const std::string& path)
+SaveResult SaveSheetCad(Workspace& ws, const std::string& path)
 {
-    if (!PatternReady(ws, 2)) {
-        RefuseUncalculatedPart(ws, kNotSavedTitle);
-        return false;
-    }
+    if (!PatternReady(ws, 2))
+        return RefuseUncalculatedPart(ws, kNotSavedTitle);
     if (IsPipeTab(ws))
-        return Reported(ws, SaveElbowCad(ws, 2, path), path);
-    const bool ok = SavePlainFlatCad(ws, 2, path);
+        return Reported(ws, SaveElbowCad(ws, 2, path));
+    SaveResult result = SavePlainFlatCad(ws, 2, path);
     RestoreDrawings(ws, false);
-    if (ok)
-        ReportSaved(ws, path);
-    return ok;
+    return Reported(ws, std::move(result));
 }
 
-void MenuSave3DCADClick(Workspace& ws)
+SaveResult MenuSave3DCADClick(Workspace& ws)
 {
     {
         TCadDraw probe;
         Build3DWireModel(ws, probe);
-        if (!PatternReady(ws, 1) || !WireModelHasLines(probe)) {
-            RefuseUncalculatedPart(ws, kNotSavedTitle);
-            return;
-        }
+        if (!PatternReady(ws, 1) || !WireModelHasLines(probe))
+            return RefuseUncalculatedPart(ws, kNotSavedTitle);
     }
     const std::string path = AskCadFile(ws, "Save 3D CAD", "3D CAD");
-    if (!path.empty())
-        Save3DCad(ws, path);
+    return path.empty() ? SaveResult::Cancelled() : Save3DCad(ws, path);
 }
 
-void MenuSaveFlatCADClick(Workspace& ws)
+SaveResult MenuSaveFlatCADClick(Workspace& ws)
 {
-    if (!PatternReady(ws, 1)) {
-        RefuseUncalculatedPart(ws, kNotSavedTitle);
-        return;
-    }
+    if (!PatternReady(ws, 1))
+        return RefuseUncalculatedPart(ws, kNotSavedTitle);
     const bool modified = !IsSquareTab(ws) && !IsPipeTab(ws) && IsModified(ws);
     const std::string path = modified ? AskPatternCadFile(ws, "Save Flat CAD", "2D Cad")
                                       : AskPatternCadFile(ws, "Save 2D CAD", "CAD");
-    if (!path.empty())
-        SaveFlatCad(ws, path);
+    return path.empty() ? SaveResult::Cancelled() : SaveFlatCad(ws, path);
 }
 
-void SaveCADSheetClick(Workspace& ws)
+SaveResult SaveCADSheetClick(Workspace& ws)
 {
-    if (!PatternReady(ws, 2)) {
-        RefuseUncalculatedPart(ws, kNotSavedTitle);
-        return;
-    }
+    if (!PatternReady(ws, 2))
+        return RefuseUncalculatedPart(ws, kNotSavedTitle);
     const std::string path = AskPatternCadFile(ws, "Save 2D CAD", "CAD");
-    if (!path.empty())
-        SaveSheetCad(ws, path);
+    return path.empty() ? SaveResult::Cancelled() : SaveSheetCad(ws, path);
 }
 
 } // namespace frustik

@@ -4,21 +4,23 @@
 
 #include <string>
 
+#include "model/SaveResult.h"
+
 namespace frustik {
 
 class TCadDraw;
 class Workspace;
 
-void MenuSave3DCADClick(Workspace& ws);    // "Save 3D CAD"
-void MenuSaveFlatCADClick(Workspace& ws);  // "Save Flat Pattern CAD"
-void SaveCADSheetClick(Workspace& ws);     // "Save CAD" on the Sheet tab
+SaveResult MenuSave3DCADClick(Workspace& ws);    // "Save 3D CAD"
+SaveResult MenuSaveFlatCADClick(Workspace& ws);  // "Save Flat Pattern CAD"
+SaveResult SaveCADSheetClick(Workspace& ws);     // "Save CAD" on the Sheet tab
 
 // What the commands do once a file is chosen; for frustik-cli and the tests. The format
-// follows the extension and lengths are written in the current unit system. A failure is
-// shown in a message box and returns false; the drawings are back in inches either way.
-bool Save3DCad(Workspace& ws, const std::string& path);
-bool SaveFlatCad(Workspace& ws, const std::string& path);
-bool SaveSheetCad(Workspace& ws, const std::string& path);
+// follows the extension and lengths are written in the current unit system. A refusal or a
+// failure is also shown in a message box; the drawings are back in inches either way.
+SaveResult Save3DCad(Workspace& ws, const std::string& path);
+SaveResult SaveFlatCad(Workspace& ws, const std::string& path);
+SaveResult SaveSheetCad(Workspace& ws, const std::string& path);
 
 // The wire model of the part in the current unit system, as "Save 3D CAD" writes it:
 // both rims and the generator lines between them, the origin and the top centre, and on

@@ -1,6 +1,8 @@
 // The main window's commands and events, the dialog filters and the version texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "AppTestSupport.h"
 #include "app/Commands.h"
 #include "app/FileDialogs.h"
@@ -155,6 +157,47 @@ void TypeCone(Workspace& ws)
     ws.Form.ConeHeight.text = "8";
 }
 
+TEST(MainWindow, SaveCommandsReportWhatBecameOfTheFile)
+{
+    using Command = SaveResult (*)(Workspace&);
+    const struct {
+        const char* name;
+        Command command;
+        const char* file;
+        bool needsPart; // refused, before any dialog, when nothing is calculated
+    } commands[] = {
+        {"flat CAD", MenuSaveFlatPatternCad, "flat.dxf", true},
+        {"sheet CAD", OnSheetSaveCad, "sheet.dxf", true},
+        {"wire model", MenuSave3DCad, "wire.igs", true},
+        {"1:1 PDF", MenuSaveFlatPatternPdf, "flat.pdf", true},
+        {"dimension file", MenuDimensionFile, "dims.txt", false},
+        {"part file", MenuSaveDefinitionAs, "part.cone", false},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        AppFixture f;
+        if (c.needsPart) {
+            const SaveResult refused = c.command(f.ws);
+            EXPECT_EQ(refused.outcome, SaveOutcome::Refused);
+            EXPECT_FALSE(refused.reason.empty());
+        }
+        TypeCone(f.ws);
+        f.ws.Form.SheetWidth.text = "48";
+        f.ws.Form.SheetHeight.text = "96";
+        MenuCalculate(f.ws);
+        EXPECT_EQ(c.command(f.ws).outcome, SaveOutcome::Cancelled); // no name given
+        f.ui.fileNames = {f.InData("no such folder/") + c.file};
+        const SaveResult failed = c.command(f.ws);
+        EXPECT_EQ(failed.outcome, SaveOutcome::Failed);
+        EXPECT_FALSE(failed.reason.empty());
+        f.ui.fileNames = {f.InData(c.file)};
+        const SaveResult written = c.command(f.ws);
+        EXPECT_EQ(written.outcome, SaveOutcome::Written) << written.reason;
+        EXPECT_EQ(written.path, f.InData(c.file));
+        EXPECT_TRUE(std::filesystem::is_regular_file(written.path));
+    }
+}
+
 TEST(MainWindow, SettingsRecalculateOnlyForUnitsSeamOrBends)
 {
     const struct {
@@ -183,11 +226,28 @@ TEST(MainWindow, SettingsRecalculateOnlyForUnitsSeamOrBends)
         f.ws.Form.BendLinesCheckBox.checked = r.bends;
         f.ws.Form.SideCutsCheckBox.checked = r.sideCut;
         SettingsOkClick(f.ws);
-        MenuSettingsApplied(f.ws, before.units, before.showSeam, before.showBends);
+        MenuSettingsApplied(f.ws, before);
         EXPECT_EQ(!f.ws.Form.LargeRadius.text.empty(), r.recalculated) << r.name;
         EXPECT_EQ(f.ws.Form.SideCutDisplay.visible, r.sideCut) << r.name;
         EXPECT_EQ(f.ws.Form.UnitLabel.text, r.units == 1 ? "cm" : "in") << r.name;
     }
+}
+
+TEST(MainWindow, SettingsCancelPutsTheDialogBackWithoutCalculating)
+{
+    AppFixture f;
+    TypeCone(f.ws);
+    MenuCalculate(f.ws);
+    const auto before = MenuSettingsBegin(f.ws);
+    f.ws.Form.LargeRadius.text.clear(); // marks whether a calculation ran
+    f.ws.Form.UnitsComboBox.index = 2;
+    f.ws.Form.SeamLineCheckBox.checked = !before.showSeam;
+    f.ws.Form.ChordTolerance.text = "0.5";
+    MenuSettingsCancelled(f.ws, before);
+    EXPECT_EQ(f.ws.Form.UnitsComboBox.index, before.units);
+    EXPECT_EQ(f.ws.Form.SeamLineCheckBox.checked, before.showSeam);
+    EXPECT_EQ(f.ws.Form.ChordTolerance.text, before.dialog.chordTolerance);
+    EXPECT_EQ(f.ws.Form.LargeRadius.text, "");
 }
 
 TEST(MainWindow, SettingsOkHidesTheSeamBandOnTheSquareTab)

@@ -273,7 +273,7 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
             *expected = Expected(ws.CadDraw1);
             shown = before;
         }
-        ok = SaveFlatCad(ws, path.string());
+        ok = SaveFlatCad(ws, path.string()).IsWritten();
     } else if (w == "sheet") {
         if (expected) {
             auto& shown = ws.CadDraw2.CadSettings.visible_layer;
@@ -283,14 +283,14 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
             *expected = Expected(ws.CadDraw2);
             shown = before;
         }
-        ok = SaveSheetCad(ws, path.string());
+        ok = SaveSheetCad(ws, path.string()).IsWritten();
     } else {
         if (expected) {
             TCadDraw wire;
             Build3DWireModel(ws, wire);
             *expected = Expected(wire);
         }
-        ok = Save3DCad(ws, path.string());
+        ok = Save3DCad(ws, path.string()).IsWritten();
     }
     EXPECT_TRUE(ok) << (ui.messages.empty() ? "" : ui.messages[0].body);
     int status = -1;

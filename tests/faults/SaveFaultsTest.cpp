@@ -99,7 +99,7 @@ struct Part {
             problems += "no message was shown; ";
         else {
             const auto& m = ui.messages.back();
-            if (m.type != mtWarningOk)
+            if (m.type != MessageKind::WarningOk)
                 problems += "the last message is no warning; ";
             if (m.body.find(folder.string()) == std::string::npos)
                 problems += "the message does not name the place: " + m.title + ": " + m.body + "; ";

@@ -13,7 +13,7 @@
 
 #include "CadView.h"
 #include "MainForm.h"
-#include "QtCanvas.h"
+#include "QPainterCanvas.h"
 #include "TestSupport.h"
 #include "app/Ui.h"
 #include "drawing/CadDraw.h"
@@ -80,7 +80,7 @@ void Wheel(QWidget* w, QPointF at, int delta)
 
 // An arc about the world origin in the top view, 50 pixels in radius; y grows upwards in
 // the drawing and downwards on the screen.
-TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
+TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 {
     struct Case {
         const char* name;
@@ -97,7 +97,7 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
     };
     for (const Case& c : cases) {
         TCadDraw d;
-        QtCanvas canvas;
+        QPainterCanvas canvas;
         d.SetCanvas(&canvas);
         d.MakeArc(1, 0, 0, 0, 5, c.start, c.end);
         d.SetControlSize(201, 201);
@@ -124,10 +124,10 @@ TEST(QtCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 }
 
 // Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
-TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
+TEST(QPainterCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
 {
     for (const float r : {40.0f, 2500.0f}) {
-        QtCanvas canvas;
+        QPainterCanvas canvas;
         canvas.Resize(100, 100);
         canvas.Clear(0xFF000000u);
         canvas.SetStroke(0xFFFFFFFFu, 1.0f, TDash::Solid);
@@ -140,9 +140,9 @@ TEST(QtCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
     }
 }
 
-TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
+TEST(QPainterCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 {
-    QtCanvas canvas;
+    QPainterCanvas canvas;
     canvas.Resize(100, 100);
     canvas.Clear(0xFF000000u);
     QImage red(4, 4, QImage::Format_ARGB32);
@@ -174,11 +174,11 @@ TEST(QtCanvasTest, DrawsEachPrimitiveWhereItIsAsked)
 }
 
 // The printer side: the component prints its elements and its screen bitmap into a PDF.
-TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
+TEST(QPainterCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
 {
     test::TempDir dir;
     TCadDraw d;
-    QtCanvas screen;
+    QPainterCanvas screen;
     d.SetCanvas(&screen);
     d.MakeLine(0, 0, 0, 10, 5, 0);
     d.MakeArc(1, 5, 5, 0, 3, 0, 180);
@@ -189,7 +189,7 @@ TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
         const QString path = QString::fromStdString((dir / (bitmap ? "bmp.pdf" : "cad.pdf")).string());
         {
             QPdfWriter pdf(path);
-            QtCanvas printer(&pdf);
+            QPainterCanvas printer(&pdf);
             printer.SetImage(kScreenBitmap, screen.Image());
             d.SetPrinter(&printer);
             EXPECT_GT(printer.PageWidth(), 1000.0f);
@@ -203,6 +203,48 @@ TEST(QtCanvasTest, PrintsElementsAndTheScreenBitmapIntoAPdf)
         const std::string title("\0p\0a\0r\0t\0.\0c\0d\0l", 16);
         EXPECT_NE(bytes.find(title), std::string::npos) << bitmap;
     }
+}
+
+// On paper: fonts in points come out equally large at any resolution, the guards of the screen
+// hold, and each BeginNextPage starts a page of its own (an empty first page included).
+TEST(QPainterCanvasTest, PagedDevicesTakePointsGuardsAndNewPages)
+{
+    test::TempDir dir;
+    float lineHeight[2] = {};
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(dpi);
+        const QString path = QString::fromStdString((dir / (std::to_string(dpi) + ".pdf")).string());
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(dpi);
+            QPainterCanvas printer(&pdf);
+            EXPECT_FLOAT_EQ(printer.DotsPerInch(), static_cast<float>(dpi));
+            printer.BeginDoc();
+            printer.SetFont("Arial", 10);
+            lineHeight[dpi / 600] = printer.MeasureText("M").y;
+            // A line of text is taller than the font's em, by less than half of it.
+            const float em = 10.0f / 72 * static_cast<float>(dpi);
+            EXPECT_GT(lineHeight[dpi / 600], em);
+            EXPECT_LT(lineHeight[dpi / 600], 1.6f * em);
+            printer.BeginNextPage();
+            printer.DrawLine({NAN, 0}, {10, 10});
+            printer.DrawLine({-1e30f, 30}, {1e30f, 30});
+            printer.DrawArc({INFINITY, 0}, {5, 5}, 0, 90);
+            const TPointF bad[] = {{0, 0}, {NAN, 1}, {2, 2}};
+            printer.FillPolygon(bad);
+            printer.FillText({10, 10, 200, 60}, "page 2");
+            printer.BeginNextPage();
+            printer.FillText({10, 10, 200, 60}, "page 3");
+            printer.EndDoc();
+            EXPECT_FALSE(printer.Failed());
+        }
+        const std::string bytes = test::ReadFileBytes(path.toStdString());
+        size_t pages = 0;
+        for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+            pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+        EXPECT_EQ(pages, 3u);
+    }
+    EXPECT_NEAR(lineHeight[1] / lineHeight[0], 2.0f, 0.1f);
 }
 
 // ---------------------------------------------------------------- a view on its own

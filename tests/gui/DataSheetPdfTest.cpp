@@ -2,13 +2,14 @@
 // The data sheet through Qt's PDF writer: a readable one-page PDF with the part's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "DataSheetCanvas.h"
+#include "DataSheetPdf.h"
 #include "TestSupport.h"
 #include "model/Driver.h"
 #include "model/Workspace.h"
@@ -44,6 +45,43 @@ TEST(DataSheetPdf, WritesTheConesTextsIntoAPdf)
         "Large Radius: " + ws.Form.LargeRadius.text, "Angle A: " + ws.Form.AngleA.text};
     for (const std::string& want : wanted)
         EXPECT_NE(got.find(want), std::string::npos) << want << "\n" << got;
+}
+
+// A square-to-round's true-length table through the real PDF writer: a long one goes on over
+// a second page, every row once and in order; a short one stays on the first page.
+TEST(DataSheetPdf, LongTrueLengthTableGoesOnOverMorePages)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext missing";
+    struct Row {
+        const char* bends;
+        int pages;
+    };
+    for (const Row& r : {Row{"4", 1}, Row{"10", 2}}) {
+        SCOPED_TRACE(r.bends);
+        test::TempDir dir;
+        ScriptedUi ui;
+        Workspace ws(ui);
+        test::TypeSquareToRound(ws, r.bends);
+        ASSERT_EQ(Calculate(ws), 0);
+        const std::string path = (dir / "sheet.pdf").string();
+        ASSERT_TRUE(WriteDataSheetPdf(ws, path));
+        const std::string text = (dir / "sheet.txt").string();
+        ASSERT_EQ(std::system(("pdftotext -layout '" + path + "' '" + text + "'").c_str()), 0);
+        const std::string got = test::ReadFileBytes(text);
+        // pdftotext ends every page with a form feed.
+        EXPECT_EQ(std::count(got.begin(), got.end(), '\f'), r.pages) << got;
+        const int rows = 4 * std::stoi(r.bends); // one line per record of the table
+        size_t at = 0;
+        for (int i = 1; i <= rows; ++i) {
+            const std::string row = "(" + std::to_string(i) + ") corner ";
+            const size_t found = got.find(row, at);
+            ASSERT_NE(found, std::string::npos) << row << "\n" << got;
+            EXPECT_EQ(got.find(row, found + 1), std::string::npos) << row; // once only
+            at = found;
+        }
+        EXPECT_EQ(got.find("(" + std::to_string(rows + 1) + ") corner "), std::string::npos);
+    }
 }
 
 TEST(DataSheetPdf, UnwritablePathIsReported)

@@ -14,17 +14,17 @@ namespace {
 TEST(MessageDialog, EachTypeShowsItsButtonsAndPicture)
 {
     const struct {
-        int type;
+        MessageKind type;
         const char* b1;
         const char* b2;
         const char* b3;
         const char* picture;
     } rows[] = {
-        {mtWarningOk, nullptr, nullptr, "OK", "ImageWarning"},
-        {mtQuestionYesNo, nullptr, "Yes", "No", "ImageQuestion"},
-        {mtQuestionYesNoCancel, "Yes", "No", "Cancel", "ImageQuestion"},
-        {mtStopYesNo, nullptr, "Yes", "No", "ImageStop"},
-        {mtStopOkCancel, nullptr, "OK", "Cancel", "ImageStop"},
+        {MessageKind::WarningOk, nullptr, nullptr, "OK", "ImageWarning"},
+        {MessageKind::QuestionYesNo, nullptr, "Yes", "No", "ImageQuestion"},
+        {MessageKind::QuestionYesNoCancel, "Yes", "No", "Cancel", "ImageQuestion"},
+        {MessageKind::StopYesNo, nullptr, "Yes", "No", "ImageStop"},
+        {MessageKind::StopOkCancel, nullptr, "OK", "Cancel", "ImageStop"},
     };
     for (const auto& r : rows) {
         TMy box;
@@ -32,13 +32,13 @@ TEST(MessageDialog, EachTypeShowsItsButtonsAndPicture)
         const QPushButton* buttons[] = {box.Button1, box.Button2, box.Button3};
         const char* texts[] = {r.b1, r.b2, r.b3};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(!buttons[i]->isHidden(), texts[i] != nullptr) << r.type << " button " << i;
+            EXPECT_EQ(!buttons[i]->isHidden(), texts[i] != nullptr) << static_cast<int>(r.type) << " button " << i;
             if (texts[i]) {
                 EXPECT_EQ(buttons[i]->text().toStdString(), texts[i]);
             }
         }
         for (const QLabel* pic : {box.ImageWarning, box.ImageQuestion, box.ImageStop})
-            EXPECT_EQ(!pic->isHidden(), pic->objectName() == r.picture) << r.type;
+            EXPECT_EQ(!pic->isHidden(), pic->objectName() == r.picture) << static_cast<int>(r.type);
         EXPECT_EQ(box.TitleLabel->text(), "Title");
         EXPECT_EQ(box.BodyLabel->text(), "Body");
     }
@@ -47,12 +47,15 @@ TEST(MessageDialog, EachTypeShowsItsButtonsAndPicture)
 TEST(MessageDialog, ButtonsReturnTheirModalResults)
 {
     const struct {
-        int type;
+        MessageKind type;
         int button; // 1..3
-        int result;
+        Answer result;
     } rows[] = {
-        {mtWarningOk, 3, mrOk},     {mtQuestionYesNo, 2, mrYes}, {mtQuestionYesNo, 3, mrNo},
-        {mtQuestionYesNoCancel, 3, mrCancel}, {mtStopOkCancel, 3, mrCancel},
+        {MessageKind::WarningOk, 3, Answer::Ok},
+        {MessageKind::QuestionYesNo, 2, Answer::Yes},
+        {MessageKind::QuestionYesNo, 3, Answer::No},
+        {MessageKind::QuestionYesNoCancel, 3, Answer::Cancel},
+        {MessageKind::StopOkCancel, 3, Answer::Cancel},
     };
     for (const auto& r : rows) {
         TMy box;
@@ -60,7 +63,7 @@ TEST(MessageDialog, ButtonsReturnTheirModalResults)
             QPushButton* b = r.button == 1 ? box.Button1 : r.button == 2 ? box.Button2 : box.Button3;
             b->click();
         });
-        EXPECT_EQ(box.Mess("t", "b", r.type), r.result) << r.type;
+        EXPECT_EQ(box.Mess("t", "b", r.type), r.result) << static_cast<int>(r.type);
     }
 }
 

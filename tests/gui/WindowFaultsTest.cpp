@@ -251,7 +251,7 @@ TEST(MessageBoxSize, TheTitleAndBodyAreShownWhole)
         TMy box;
         box.Prepare(title, "Can't write /home/user/parts/a very long folder name/part.cone: "
                            "permission denied.\nThe file was not changed.",
-                    mtWarningOk);
+                    MessageKind::WarningOk);
         box.show();
         QApplication::processEvents();
         EXPECT_GE(box.TitleLabel->width(), box.TitleLabel->sizeHint().width()) << title;
@@ -270,7 +270,7 @@ TEST(SaveDialog, ReplacingAnExistingFileIsConfirmed)
     QWidget parent;
     QtUi ui;
     ui.SetParent(&parent);
-    const struct { int answer; bool askedAgain; } rows[] = {{mrYes, false}, {mrNo, true}};
+    const struct { Answer answer; bool askedAgain; } rows[] = {{Answer::Yes, false}, {Answer::No, true}};
     for (const auto& r : rows) {
         int boxes = 0, dialogs = 0;
         // The dialog is accepted with a name without extension; the box answers.
@@ -287,9 +287,9 @@ TEST(SaveDialog, ReplacingAnExistingFileIsConfirmed)
             } else if (auto* box = qobject_cast<TMy*>(w)) {
                 ++boxes;
                 EXPECT_EQ(box->TitleLabel->text(), "Replace File?");
-                if (r.answer == mrNo)
+                if (r.answer == Answer::No)
                     OnNextModal(step); // the dialog comes back
-                (r.answer == mrYes ? box->Button2 : box->Button3)->click();
+                (r.answer == Answer::Yes ? box->Button2 : box->Button3)->click();
             }
         };
         OnNextModal(step);
@@ -297,7 +297,7 @@ TEST(SaveDialog, ReplacingAnExistingFileIsConfirmed)
             ui.AskSaveFileName("Save Cone File", "Cone", "cone", true, existing.string());
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(dialogs, r.askedAgain ? 2 : 1);
-        EXPECT_EQ(chosen, r.answer == mrYes ? existing.string() : std::string());
+        EXPECT_EQ(chosen, r.answer == Answer::Yes ? existing.string() : std::string());
     }
 }
 

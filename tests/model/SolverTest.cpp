@@ -258,7 +258,7 @@ TEST_F(SolverTest, MissingDimensionsAreReportedTopFirst)
             EXPECT_FALSE(cylinder ? SolveCylinder(ws) : SolveRegularCone(ws));
             ASSERT_EQ(ui.messages.size(), 1u);
             EXPECT_EQ(ui.messages[0].title, r.message) << cylinder;
-            EXPECT_EQ(ui.messages[0].type, mtWarningOk);
+            EXPECT_EQ(ui.messages[0].type, MessageKind::WarningOk);
         }
     }
 }

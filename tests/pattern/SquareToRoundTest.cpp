@@ -123,7 +123,7 @@ TEST_F(SquareFixture, TrianglesThatCannotCloseStopWithAMessage)
     ws.Model3D.TrueLengths[3].length = 0.001f;
     EXPECT_EQ(DevelopSquareToRound(ws), 2);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].type, mtStopOkCancel);
+    EXPECT_EQ(ui.messages[0].type, MessageKind::StopOkCancel);
     EXPECT_TRUE(ui.messages[0].title == "RADIUS DOES NOT INTERSECT" ||
                 ui.messages[0].title == "ARC DOES NOT INTERSECT")
         << ui.messages[0].title;

@@ -6,17 +6,28 @@
 #include <map>
 #include <sstream>
 
+#include "TestSupport.h"
 #include "drawing/RecordingCanvas.h"
 #include "model/Driver.h"
 #include "model/Workspace.h"
+#include "pattern/ModifiedDevelopers.h"
+#include "pattern/TrueLengthTable.h"
 #include "pdf/DataSheet.h"
 
 namespace frustik {
 namespace {
 
-// The recorded page read back as texts by (column, row), and the ruled lines' heights.
+// The recorded first page read back as texts by (column, row), and the ruled lines' heights;
+// every text of every page in order with its page and row.
 struct Page {
+    struct Line {
+        int page;
+        int row;
+        std::string text;
+    };
     std::map<std::pair<int, int>, std::string> texts;
+    std::vector<Line> lines;
+    int pages = 1;
     std::vector<float> rules;
     std::string title;
     int docs = 0;
@@ -41,7 +52,10 @@ struct Page {
                 EXPECT_NEAR(col, std::round(col), 1e-3) << text;
                 EXPECT_NEAR(row, std::round(row), 1e-3) << text;
                 EXPECT_GT(r - l, 0) << text;
-                texts[{static_cast<int>(std::lround(col)), static_cast<int>(std::lround(row))}] = text;
+                EXPECT_LE(b, rec.PageHeight()) << text;
+                lines.push_back({pages, static_cast<int>(std::lround(row)), text});
+                if (pages == 1)
+                    texts[{static_cast<int>(std::lround(col)), static_cast<int>(std::lround(row))}] = text;
             } else if (word == "line") {
                 float x1, y1, x2, y2;
                 in >> x1 >> y1 >> x2 >> y2;
@@ -53,6 +67,8 @@ struct Page {
                 std::getline(in >> std::ws, title);
             } else if (word == "begindoc") {
                 ++docs;
+            } else if (word == "newpage") {
+                ++pages;
             } else if (word == "stroke") {
                 std::string colour;
                 float width;
@@ -258,6 +274,128 @@ TEST(DataSheet, OptionalRowsAndWhereThePicturesMove)
         EXPECT_EQ(page.RowOf("Sheet:"), r.sheetRow);
         EXPECT_EQ(page.RowOf("Top Cut Width: "), cuts ? 9 : -1);
         EXPECT_EQ(page.RowOf("Top Arc Length: "), *r.topArc ? 10 : -1);
+    }
+}
+
+// The texts after the table's heading, page by page, with the headings left out.
+std::vector<Page::Line> TableRows(const Page& page, const std::string& heading)
+{
+    std::vector<Page::Line> rows;
+    bool inTable = false;
+    for (const Page::Line& l : page.lines) {
+        if (l.text.rfind(heading, 0) == 0)
+            inTable = true;
+        else if (inTable)
+            rows.push_back(l);
+    }
+    return rows;
+}
+
+TEST(DataSheet, SquareToRoundTrueLengthsGoOnOverFurtherPages)
+{
+    struct Row {
+        const char* bends;
+        int pages;
+    };
+    for (const Row& r : {Row{"4", 1}, Row{"10", 2}}) {
+        SCOPED_TRACE(r.bends);
+        Part p;
+        test::TypeSquareToRound(p.ws, r.bends);
+        ASSERT_EQ(Calculate(p.ws), 0);
+        const int32_t drawn = p.ws.CadDraw1.Elements.Count();
+        const Page page = p.Print();
+        EXPECT_EQ(p.ws.CadDraw1.Elements.Count(), drawn); // the picture is the calculated one
+        EXPECT_EQ(page.pages, r.pages);
+        EXPECT_EQ(p.rec.Count("newpage"), r.pages - 1);
+        EXPECT_EQ(p.rec.Calls.back(), "enddoc");
+
+        SquarePatternTrace trace;
+        ASSERT_EQ(DevelopSquareToRound(p.ws, &trace), 0);
+        const auto want = SquareToRoundTrueLengths(p.ws, trace);
+        ASSERT_GE(want.size(), 16u);
+        const auto rows = TableRows(page, "Square to round true lengths, in drawing order (Inches)");
+        ASSERT_EQ(rows.size(), want.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string prefix = "(" + std::to_string(want[i].line) + ") corner " +
+                                       std::to_string(want[i].corner) + ", top point " +
+                                       std::to_string(want[i].topPoint) + ", true length=";
+            EXPECT_EQ(rows[i].text.rfind(prefix, 0), 0u) << rows[i].text;
+            EXPECT_NE(rows[i].text.find(", top chord="), std::string::npos) << rows[i].text;
+            // A further page starts again at the top, below its repeated heading.
+            if (i > 0 && rows[i].page != rows[i - 1].page) {
+                EXPECT_EQ(rows[i].page, rows[i - 1].page + 1);
+                EXPECT_EQ(rows[i].row, 2);
+            } else if (i > 0) {
+                EXPECT_EQ(rows[i].row, rows[i - 1].row + 1);
+            }
+        }
+        // The first page's texts and pictures are those of a sheet without the table.
+        EXPECT_EQ(page.At(2, 1), "Square to Round Dimensions:");
+        EXPECT_EQ(page.At(1, 8), "Number of Corner Bends: " + std::string(r.bends));
+    }
+}
+
+TEST(DataSheet, TableOnAPageWithoutRoomStillEnds)
+{
+    for (const TPointF size : {TPointF{0, 0}, TPointF{NAN, NAN}, TPointF{1, 1}, TPointF{2480, 1}}) {
+        SCOPED_TRACE(size.x);
+        Part p;
+        test::TypeSquareToRound(p.ws, "10");
+        ASSERT_EQ(Calculate(p.ws), 0);
+        p.rec.PageSize = size;
+        PrintDataSheet(p.ws, p.rec, "2024-03-05", 1);
+        EXPECT_EQ(p.rec.Calls.back(), "enddoc");
+        EXPECT_LE(p.rec.Count("newpage"), 40); // one row a page at the very least
+    }
+}
+
+TEST(DataSheet, ModifiedPartsListEachGeneratorsTrueLengthBesideItsOrdinates)
+{
+    struct Row {
+        const char* name;
+        const char* top;
+        const char* prefix; // of generator 0's row
+    };
+    const Row rows[] = {
+        {"modified cone", "5", "(0) angle=0.00 deg, top dist="},
+        {"oblique cylinder", "10", "(0) X="},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Part p;
+        p.ws.Form.ConeTopDiameter.text = r.top;
+        p.ws.Form.ConeBottomDiameter.text = "10";
+        p.ws.Form.ConeHeight.text = "8";
+        p.ws.Form.ConeTopXShift.text = "1.5";
+        ASSERT_EQ(Calculate(p.ws), 0);
+        const Page page = p.Print();
+        const auto lines = TableRows(page, "Generators: ordinates and true lengths (Inches)");
+        const int n = p.ws.State.CircleDivisions;
+        ASSERT_EQ(static_cast<int>(lines.size()), n);
+        EXPECT_EQ(lines[0].text.rfind(r.prefix, 0), 0u) << lines[0].text;
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(lines[static_cast<size_t>(k)].text.rfind("(" + std::to_string(k) + ") ", 0), 0u);
+        EXPECT_NE(lines.back().text.find(", true length="), std::string::npos);
+        EXPECT_EQ(page.At(1, 6), "Top Shift: 1.5 in");
+    }
+}
+
+TEST(DataSheet, PartsWithoutATableKeepOnePage)
+{
+    Part cone;
+    RegularCone(cone.ws, 1);
+    cone.Print();
+    Part elbow;
+    elbow.ws.Form.TabControl2.index = kPipeTabIndex;
+    elbow.ws.Form.ElbowDiameter.text = "10";
+    elbow.ws.Form.ElbowRadius.text = "15";
+    elbow.ws.Form.ElbowAngle.text = "90";
+    elbow.ws.Form.ElbowPieces.text = "4";
+    ASSERT_EQ(Calculate(elbow.ws), 0);
+    elbow.Print();
+    for (const RecordingCanvas* rec : {&cone.rec, &elbow.rec}) {
+        EXPECT_EQ(rec->Count("newpage"), 0);
+        EXPECT_EQ(rec->Text().find("true length"), std::string::npos);
     }
 }
 

@@ -45,13 +45,13 @@ TEST(PatternPrintCommand, WritesChecksAndOpensTheFile)
     const struct {
         const char* name;
         bool exists;
-        std::vector<int> answers;
+        std::vector<Answer> answers;
         bool chooseFile;
         bool written;
     } rows[] = {
         {"new file", false, {}, true, true},
-        {"overwrite: yes", true, {mrYes}, true, true},
-        {"overwrite: no", true, {mrNo}, true, false},
+        {"overwrite: yes", true, {Answer::Yes}, true, true},
+        {"overwrite: no", true, {Answer::No}, true, false},
         {"dialog cancelled", false, {}, false, false},
     };
     for (const auto& r : rows) {
@@ -78,7 +78,7 @@ TEST(PatternPrintCommand, WritesChecksAndOpensTheFile)
         ASSERT_EQ(c.ui.messages.size(), asked ? 1u : 0u);
         if (asked) {
             EXPECT_EQ(c.ui.messages[0].title, "Overwrite existing file?");
-            EXPECT_EQ(c.ui.messages[0].type, mtQuestionYesNo);
+            EXPECT_EQ(c.ui.messages[0].type, MessageKind::QuestionYesNo);
         }
         const std::string bytes = test::ReadFileBytes(path);
         if (r.written) {

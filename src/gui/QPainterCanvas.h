@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// QtCanvas: the CAD component's drawing surface and printer on a QPainter.
+// QPainterCanvas: the one Canvas on a QPainter, for the screen image and for paged devices.
 #pragma once
 
 #include <QColor>
@@ -14,26 +14,28 @@
 #include "drawing/Canvas.h"
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace frustik {
 
-// One adapter for both uses: with no device it paints on its own off-screen image (the view's
-// bitmap, resized by Resize); given a printer or PDF writer it paints the pages of a print
-// job. A painter is opened at the first drawing call and kept until the scene, the document
-// or an explicit Flush ends it, so calls outside a scene work as well.
-class QtCanvas : public PrinterCanvas {
+// With no device it paints on its own off-screen image (the view's bitmap, resized by
+// Resize); given a printer or PDF writer it paints the pages of a print job. A painter is
+// opened at the first drawing call and kept until the scene, the document or an explicit
+// Flush ends it, so calls outside a scene work as well. Every drawing call goes through the
+// same guards: non-finite coordinates draw nothing, and lines are cut to the surface first.
+class QPainterCanvas : public PrinterCanvas {
 public:
-    QtCanvas();                                     // screen: an off-screen image
-    explicit QtCanvas(QPagedPaintDevice* device);   // printing on a QPdfWriter or QPrinter
-    ~QtCanvas() override;
-    QtCanvas(const QtCanvas&) = delete;
-    QtCanvas& operator=(const QtCanvas&) = delete;
+    QPainterCanvas();                                   // screen: an off-screen image
+    explicit QPainterCanvas(QPagedPaintDevice* device); // a QPdfWriter or QPrinter
+    ~QPainterCanvas() override;
+    QPainterCanvas(const QPainterCanvas&) = delete;
+    QPainterCanvas& operator=(const QPainterCanvas&) = delete;
 
     // The screen image; closes any open painter first so the picture is complete.
     const QImage& Image();
-    // Ends the painter, if one is open.
+    // Ends the painter of a screen canvas, if one is open.
     void Flush();
+    // The device could not be opened or closed, or the job was aborted.
+    bool Failed() const { return FFailed; }
 
     // Image handles of image elements and of DrawBitmap. kScreenBitmap names a screen canvas's
     // own image unless an image is registered for it (a printer canvas is given the view's).
@@ -45,20 +47,23 @@ public:
     // Told after each scene and each clear of the screen image (the view schedules a repaint).
     void SetOnChanged(std::function<void()> changed) { FOnChanged = std::move(changed); }
 
-    // ---- Canvas
+    // ---- Canvas: the surface
     void BeginScene() override;
     void EndScene() override;
     void Clear(TAlphaColor color) override;
     void Resize(int32_t width, int32_t height) override;
+    void BeginNextPage() override;
+    // ---- Canvas: outlines in the current stroke
     void SetStroke(TAlphaColor color, float thickness, TDash dash) override;
-    void SetFill(TAlphaColor color) override;
     void DrawLine(TPointF from, TPointF to) override;
     void DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle) override;
-    void DrawEllipse(const TRectF& box) override;
-    void FillEllipse(const TRectF& box) override;
     void DrawRect(const TRectF& box) override;
-    void FillRect(const TRectF& box) override;
+    void DrawEllipse(const TRectF& box) override;
     void DrawPolygon(std::span<const TPointF> points) override;
+    // ---- Canvas: areas and text in the current fill
+    void SetFill(TAlphaColor color) override;
+    void FillRect(const TRectF& box) override;
+    void FillEllipse(const TRectF& box) override;
     void FillPolygon(std::span<const TPointF> points) override;
     void FillText(const TRectF& box, const std::string& text) override;
     TPointF MeasureText(const std::string& text) override;
@@ -71,26 +76,33 @@ public:
     void Abort() override;
     float PageWidth() const override;
     float PageHeight() const override;
-    void SetFont(const std::string& family, float size) override;
-    // Starts the next page of a print job; false on a screen canvas or when the device refuses.
-    bool NewPage();
+    float DotsPerInch() const override;
+    void SetFont(const std::string& family, float points) override;
 
     static QColor ToQColor(TAlphaColor c);
 
 private:
-    QPainter& Painter();
+    // The open painter, or nullptr when there is no surface or the device refused it.
+    QPainter* Painter();
     QPaintDevice* Device();
     void Changed();
+    // Strokes or fills with the current pen or fill; nullptr when nothing can be drawn.
+    QPainter* Stroking();
+    QPainter* Filling();
+    enum class Paint { Stroke, Fill };
+    // The painter made ready for a shape in the box; nullptr when the box is not finite.
+    QPainter* Ready(const TRectF& box, Paint paint);
+    void Polygon(std::span<const TPointF> points, Paint paint);
 
     QPagedPaintDevice* FDevice = nullptr;
-    QPrinter* FPrinter = nullptr; // FDevice when it is a QPrinter (it alone can abort a job)
     QImage FImage;
     QPainter FPainter;
     QPen FPen;
-    QColor FFill = Qt::transparent;
+    QColor FFill;
     QFont FFont;
     int32_t FSceneDepth = 0;
     bool FDocOpen = false;
+    bool FFailed = false;
     std::map<int64_t, QImage> FImages;
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;
