@@ -16,6 +16,7 @@ PACKAGES=(
   python3-ezdxf python3-pypdf qpdf poppler-utils librecad
   libocct-data-exchange-dev libocct-foundation-dev
   clang-14 libclang-rt-14-dev valgrind
+  g++-mingw-w64-x86-64-posix emscripten libfast-float-dev
   dpkg-dev lintian appstream shared-mime-info desktop-file-utils man-db groff-base debootstrap
 )
 
@@ -50,6 +51,13 @@ have_clang() {
   return 1
 }
 
+build_cross() {
+  # The core alone with the Windows (mingw-w64) and WebAssembly (Emscripten) compilers:
+  # compiled, not linked or run, so that it keeps building away from Linux.
+  build mingw-w64
+  build emscripten
+}
+
 case "${1:-}" in
   start)
     install_missing
@@ -63,6 +71,7 @@ case "${1:-}" in
   test)
     install_missing
     build release
+    build_cross
     # The core and its tests once more with AddressSanitizer and UBSan; the GUI is not rebuilt.
     build sanitize
     run_tests sanitize
