@@ -221,7 +221,7 @@ void DeclareOptions(CLI::App& app, CliRequest& r, std::string (&outputs)[kOutput
     for (size_t i = 0; i < kOutputCount; ++i)
         app.add_option(kOutputs[i].option, outputs[i], kOutputs[i].what)->type_name("PATH");
     if (withDataSheet)
-        app.add_option("--datasheet", r.dataSheetPath, "one-page data sheet PDF")->type_name("PATH");
+        app.add_option("--datasheet", r.dataSheetPath, "data sheet PDF (a long true-length table goes on over further pages)")->type_name("PATH");
     // One name a line, for the manual page's check and the shell completion; not in --help.
     app.add_option("--list-names", listNames)
         ->check(CLI::IsMember({"options", "controls", "settings"}))

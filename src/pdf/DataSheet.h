@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one-page data sheet: the part's dimensions, results and pictures on a printer page.
+// The data sheet: the part's dimensions, results and pictures on a printer page, and the
+// true-length table on the pages after it when the table does not fit.
 #pragma once
 
 #include <string>
