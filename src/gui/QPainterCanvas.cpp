@@ -131,6 +131,7 @@ QPaintDevice* QPainterCanvas::Device()
 
 QPainter* QPainterCanvas::Painter()
 {
+    FlushArcs(); // whatever comes next is drawn on top of the arcs before it
     if (!FPainter.isActive()) {
         QPaintDevice* d = Device();
         if (!d || FFailed)
@@ -169,8 +170,21 @@ QPainter* QPainterCanvas::Filling()
     return p;
 }
 
+void QPainterCanvas::FlushArcs()
+{
+    if (FArcRun.isEmpty())
+        return;
+    if (FPainter.isActive()) {
+        FPainter.setPen(FPen);
+        FPainter.setBrush(Qt::NoBrush);
+        FPainter.drawPath(FArcRun);
+    }
+    FArcRun.clear();
+}
+
 void QPainterCanvas::Flush()
 {
+    FlushArcs();
     if (FPainter.isActive() && !FDevice)
         FPainter.end();
 }
@@ -225,6 +239,7 @@ void QPainterCanvas::Resize(int32_t width, int32_t height)
 
 void QPainterCanvas::SetStroke(TAlphaColor color, float thickness, TDash dash)
 {
+    FlushArcs(); // they were drawn in the pen before
     FPen.setColor(ToQColor(color));
     FPen.setWidthF(std::isfinite(thickness) ? std::clamp(thickness, 0.0f, 1000.0f) : 1.0f);
     FPen.setStyle(ToQPenStyle(dash));
@@ -276,13 +291,28 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius.x) ||
         !std::isfinite(radius.y) || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
         return;
-    QPainter* p = Stroking();
+    // Arcs gathered into a run are drawn with the painter and pen already set.
+    QPainter* p = FArcRun.isEmpty() ? Stroking() : &FPainter;
     if (!p)
         return;
     const double rx = std::fabs(radius.x), ry = std::fabs(radius.y);
     const double start = std::fmod(static_cast<double>(startAngle), 360.0);
     const double sweep = std::clamp(static_cast<double>(sweepAngle), -360.0, 360.0);
     const double r = std::max(rx, ry);
+    // A sheet of thousands of small patterns is mostly arcs a few pixels across, and Qt's
+    // set-up of each polyline cost more than drawing it: in a solid, opaque pen without
+    // smoothing, one pixel wide, many arcs go to the painter in one path, a polyline each.
+    // Separate lines would light other end pixels; smoothing, translucent colours and dashes
+    // could show where arcs of one path overlap, and wider pens join a closed circle's ends
+    // differently inside a path, so those keep one polyline an arc.
+    const bool run = FArcRuns && !FDevice && r <= kArcPolylineRadius &&
+                     FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 && FPen.widthF() <= 1.0 &&
+                     !p->testRenderHint(QPainter::Antialiasing);
+    if (!run && !FArcRun.isEmpty()) {
+        FlushArcs();
+        p->setPen(FPen);
+        p->setBrush(Qt::NoBrush);
+    }
     if (FDevice || r > kArcPolylineRadius) {
         // On paper the arc stays a curve in the vector output. The component's angles run
         // clockwise on the screen, Qt's counter-clockwise.
@@ -294,8 +324,7 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         return;
     }
     // Up to this radius a polyline whose chords stray at most kArcTolerance pixels from the
-    // curve looks the same and is many times quicker than Qt's arc stroker: a sheet of
-    // thousands of small patterns is mostly arcs a few pixels across.
+    // curve looks the same and is many times quicker than Qt's arc stroker.
     const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
     const double span = std::fabs(sweep) / kDegPerRad;
     const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
@@ -310,7 +339,16 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         const double t = t0 + i * dt; // clockwise on the screen, y growing downwards
         points[i] = QPointF(center.x + rx * std::cos(t), center.y + ry * std::sin(t));
     }
-    p->drawPolyline(points, n + 1);
+    if (!run) {
+        p->drawPolyline(points, n + 1);
+        return;
+    }
+    FArcRun.moveTo(points[0]);
+    for (int i = 1; i <= n; ++i)
+        FArcRun.lineTo(points[i]);
+    // A bounded run: a sheet of a hundred thousand arcs would otherwise hold them all at once.
+    if (FArcRun.elementCount() >= 16384)
+        FlushArcs();
 }
 
 QPainter* QPainterCanvas::Ready(const TRectF& box, Paint paint)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <functional>
@@ -46,6 +47,12 @@ public:
 
     // Lines, arcs and outlines are antialiased unless this says no; asked once a painter opens.
     void SetAntialiasing(std::function<bool()> wanted) { FAntialias = std::move(wanted); }
+    // Off: each small arc is its own polyline, the picture the runs of arcs are checked against.
+    void SetArcRuns(bool on)
+    {
+        FlushArcs();
+        FArcRuns = on;
+    }
     // Told after each scene and each clear of the screen image (the view schedules a repaint).
     void SetOnChanged(std::function<void()> changed) { FOnChanged = std::move(changed); }
 
@@ -96,6 +103,8 @@ private:
     // The painter made ready for a shape in the box; nullptr when the box is not finite.
     QPainter* Ready(const TRectF& box, Paint paint);
     void Polygon(std::span<const TPointF> points, Paint paint);
+    // Hands the small arcs gathered so far to the painter in the pen they were drawn with.
+    void FlushArcs();
 
     QPagedPaintDevice* FDevice = nullptr;
     QImage FImage;
@@ -109,6 +118,8 @@ private:
     std::map<int64_t, QImage> FImages;
     std::vector<QPointF> FArcPoints;
     std::vector<QLineF> FLines;
+    QPainterPath FArcRun;
+    bool FArcRuns = true;
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;
 };

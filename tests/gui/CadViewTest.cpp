@@ -126,7 +126,7 @@ TEST(QPainterCanvasTest, ArcsLightOnlyTheirOwnQuadrants)
 }
 
 // A canvas that hands each line of a run to the painter on its own, as before runs existed.
-class LineByLineCanvas : public QtCanvas {
+class LineByLineCanvas : public QPainterCanvas {
 public:
     void DrawLines(std::span<const TPointF> ends) override { Canvas::DrawLines(ends); }
 };
@@ -139,7 +139,7 @@ TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
         for (const float width : {1.0f, 2.0f}) {
             SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
                          std::to_string(width));
-            auto paint = [&](QtCanvas& canvas) {
+            auto paint = [&](QPainterCanvas& canvas) {
                 TCadDraw d;
                 canvas.SetAntialiasing([smooth] { return smooth; });
                 d.SetCanvas(&canvas);
@@ -159,12 +159,59 @@ TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
                 d.SetCanvas(nullptr);
                 return canvas.Image().copy();
             };
-            QtCanvas runs;
+            QPainterCanvas runs;
             LineByLineCanvas single;
             const QImage a = paint(runs);
             const QImage b = paint(single);
             ASSERT_GT(LitPixels(a).count, 1000);
             EXPECT_TRUE(a == b);
+        }
+    }
+}
+
+// Small arcs gathered into runs of lines leave the picture as each arc's own polyline did,
+// pixel for pixel: radii from nothing to a large arc, part and whole circles, pen changes
+// between them, lines and large arcs drawn in between, in both pen widths, smoothed or not.
+TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
+{
+    struct Arc {
+        float r, start, sweep;
+    };
+    const Arc arcs[] = {{0.0f, 0.0f, 360.0f}, {0.4f, 30.0f, 90.0f}, {1.0f, 0.0f, 360.0f},
+                        {1.0f, 200.0f, 45.0f},  {2.0f, 90.0f, 180.0f}, {3.0f, 0.0f, 360.0f},
+                        {7.0f, 300.0f, -120.0f}, {30.0f, 10.0f, 350.0f}, {2500.0f, 80.0f, 20.0f}};
+    for (const bool smooth : {false, true}) {
+        for (const float width : {1.0f, 2.0f}) {
+            SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
+                         std::to_string(width));
+            auto paint = [&](bool runs) {
+                QPainterCanvas canvas;
+                canvas.SetArcRuns(runs);
+                canvas.SetAntialiasing([smooth] { return smooth; });
+                canvas.Resize(320, 240);
+                canvas.Clear(0xFF000000u);
+                canvas.BeginScene();
+                for (int i = 0; i < 300; ++i) {
+                    const Arc& a = arcs[i % std::size(arcs)];
+                    const float x = 5.5f + (i % 20) * 16.0f, y = 5.5f + (i / 20) * 15.0f;
+                    if (i % 7 == 0)
+                        canvas.SetStroke(i % 2 ? 0xFFFF0000u : 0xFFFFFFFFu, width, TDash::Solid);
+                    if (i % 50 == 3)
+                        canvas.SetStroke(0x80FFFF00u, width, TDash::Solid); // translucent
+                    if (i % 50 == 23)
+                        canvas.SetStroke(0xFF00FF00u, width, TDash::DashDot);
+                    if (i % 11 == 0)
+                        canvas.DrawLine({x - 4.0f, y}, {x + 9.0f, y + 3.0f});
+                    canvas.DrawArc({x, y + (a.r > 100.0f ? a.r : 0.0f)}, {a.r, a.r}, a.start,
+                                   a.sweep);
+                }
+                canvas.EndScene();
+                return canvas.Image().copy();
+            };
+            const QImage runs = paint(true);
+            const QImage single = paint(false);
+            ASSERT_GT(LitPixels(runs).count, 2000);
+            EXPECT_TRUE(runs == single);
         }
     }
 }
