@@ -131,7 +131,7 @@ QPaintDevice* QPainterCanvas::Device()
 
 QPainter* QPainterCanvas::Painter()
 {
-    FlushArcs(); // whatever comes next is drawn on top of the arcs before it
+    FlushRuns(); // whatever comes next is drawn on top of the lines and arcs before it
     if (!FPainter.isActive()) {
         QPaintDevice* d = Device();
         if (!d || FFailed)
@@ -170,21 +170,34 @@ QPainter* QPainterCanvas::Filling()
     return p;
 }
 
-void QPainterCanvas::FlushArcs()
+// Pixels of an opaque solid pen without smoothing come out the same whatever order its lines
+// and arcs are drawn in: each one lit is the pen's colour. A dense sheet alternates lines and
+// arcs of one pen, and Qt's set-up of each call cost more than the few shapes it drew.
+bool QPainterCanvas::Gathering(const QPainter* p) const
 {
-    if (FArcRun.isEmpty())
+    return FRuns && !FDevice && FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 &&
+           !p->testRenderHint(QPainter::Antialiasing);
+}
+
+void QPainterCanvas::FlushRuns()
+{
+    if (FLineRun.empty() && FArcRun.isEmpty())
         return;
     if (FPainter.isActive()) {
         FPainter.setPen(FPen);
         FPainter.setBrush(Qt::NoBrush);
-        FPainter.drawPath(FArcRun);
+        if (!FLineRun.empty())
+            FPainter.drawLines(FLineRun.data(), static_cast<int>(FLineRun.size()));
+        if (!FArcRun.isEmpty())
+            FPainter.drawPath(FArcRun);
     }
+    FLineRun.clear();
     FArcRun.clear();
 }
 
 void QPainterCanvas::Flush()
 {
-    FlushArcs();
+    FlushRuns();
     if (FPainter.isActive() && !FDevice)
         FPainter.end();
 }
@@ -239,7 +252,7 @@ void QPainterCanvas::Resize(int32_t width, int32_t height)
 
 void QPainterCanvas::SetStroke(TAlphaColor color, float thickness, TDash dash)
 {
-    FlushArcs(); // they were drawn in the pen before
+    FlushRuns(); // they were drawn in the pen before
     FPen.setColor(ToQColor(color));
     FPen.setWidthF(std::isfinite(thickness) ? std::clamp(thickness, 0.0f, 1000.0f) : 1.0f);
     FPen.setStyle(ToQPenStyle(dash));
@@ -267,23 +280,35 @@ void QPainterCanvas::DrawLine(TPointF from, TPointF to)
 // than drawing the short lines of a dense sheet. Each line is clipped as DrawLine does.
 void QPainterCanvas::DrawLines(std::span<const TPointF> ends)
 {
-    QPainter* p = Painter();
+    const bool waiting = !FLineRun.empty() || !FArcRun.isEmpty();
+    QPainter* p = waiting ? &FPainter : Painter(); // Painter() would hand the runs over first
     if (!p)
         return;
+    const bool gather = Gathering(p);
+    if (!gather && waiting)
+        FlushRuns();
+    std::vector<QLineF>& lines = gather ? FLineRun : FLines;
+    if (!gather)
+        lines.clear();
     const QPaintDevice* d = p->device();
     const double x1 = d->width() + kClipMargin, y1 = d->height() + kClipMargin;
-    FLines.clear();
     for (size_t i = 0; i + 1 < ends.size(); i += 2) {
         double ax = ends[i].x, ay = ends[i].y, bx = ends[i + 1].x, by = ends[i + 1].y;
         if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
             continue;
         if (ClipLine(ax, ay, bx, by, -kClipMargin, -kClipMargin, x1, y1))
-            FLines.emplace_back(ax, ay, bx, by);
+            lines.emplace_back(ax, ay, bx, by);
     }
-    if (FLines.empty())
+    if (gather) {
+        // A bounded run: a sheet of a hundred thousand shapes would otherwise wait all at once.
+        if (FLineRun.size() >= 16384)
+            FlushRuns();
+        return;
+    }
+    if (lines.empty())
         return;
     p->setPen(FPen);
-    p->drawLines(FLines.data(), static_cast<int>(FLines.size()));
+    p->drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle)
@@ -291,8 +316,9 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius.x) ||
         !std::isfinite(radius.y) || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
         return;
-    // Arcs gathered into a run are drawn with the painter and pen already set.
-    QPainter* p = FArcRun.isEmpty() ? Stroking() : &FPainter;
+    // Runs that wait are drawn with the painter and pen already set.
+    const bool waiting = !FLineRun.empty() || !FArcRun.isEmpty();
+    QPainter* p = waiting ? &FPainter : Stroking();
     if (!p)
         return;
     const double rx = std::fabs(radius.x), ry = std::fabs(radius.y);
@@ -305,11 +331,9 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
     // Separate lines would light other end pixels; smoothing, translucent colours and dashes
     // could show where arcs of one path overlap, and wider pens join a closed circle's ends
     // differently inside a path, so those keep one polyline an arc.
-    const bool run = FArcRuns && !FDevice && r <= kArcPolylineRadius &&
-                     FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 && FPen.widthF() <= 1.0 &&
-                     !p->testRenderHint(QPainter::Antialiasing);
-    if (!run && !FArcRun.isEmpty()) {
-        FlushArcs();
+    const bool run = r <= kArcPolylineRadius && FPen.widthF() <= 1.0 && Gathering(p);
+    if (!run && waiting) {
+        FlushRuns();
         p->setPen(FPen);
         p->setBrush(Qt::NoBrush);
     }
@@ -348,7 +372,7 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         FArcRun.lineTo(points[i]);
     // A bounded run: a sheet of a hundred thousand arcs would otherwise hold them all at once.
     if (FArcRun.elementCount() >= 16384)
-        FlushArcs();
+        FlushRuns();
 }
 
 QPainter* QPainterCanvas::Ready(const TRectF& box, Paint paint)

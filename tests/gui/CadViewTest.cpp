@@ -169,9 +169,10 @@ TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
     }
 }
 
-// Small arcs gathered into runs of lines leave the picture as each arc's own polyline did,
-// pixel for pixel: radii from nothing to a large arc, part and whole circles, pen changes
-// between them, lines and large arcs drawn in between, in both pen widths, smoothed or not.
+// Lines and small arcs gathered into runs leave the picture as each call painted at once did,
+// each arc its own polyline, pixel for pixel: radii from nothing to a large arc, part and
+// whole circles, crossing lines, pen changes between them (translucent and dashed too), large
+// arcs in between, in both pen widths, smoothed or not.
 TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
 {
     struct Arc {
@@ -186,7 +187,7 @@ TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
                          std::to_string(width));
             auto paint = [&](bool runs) {
                 QPainterCanvas canvas;
-                canvas.SetArcRuns(runs);
+                canvas.SetRuns(runs);
                 canvas.SetAntialiasing([smooth] { return smooth; });
                 canvas.Resize(320, 240);
                 canvas.Clear(0xFF000000u);
@@ -202,6 +203,11 @@ TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
                         canvas.SetStroke(0xFF00FF00u, width, TDash::DashDot);
                     if (i % 11 == 0)
                         canvas.DrawLine({x - 4.0f, y}, {x + 9.0f, y + 3.0f});
+                    if (i % 3 == 0) { // a run of lines crossing the arcs
+                        const TPointF ends[] = {{x - 3.0f, y - 3.0f}, {x + 3.0f, y + 4.0f},
+                                                {x + 2.0f, y - 5.0f}, {x + 2.0f, y + 5.0f}};
+                        canvas.DrawLines(ends);
+                    }
                     canvas.DrawArc({x, y + (a.r > 100.0f ? a.r : 0.0f)}, {a.r, a.r}, a.start,
                                    a.sweep);
                 }
