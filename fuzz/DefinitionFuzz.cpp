@@ -10,8 +10,8 @@
 
 #include "FuzzSupport.h"
 #include "app/DefinitionFile.h"
-#include "app/Ui.h"
-#include "model/Driver.h"
+#include "util/Ui.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace frustik;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const EvalResult r = Evaluate(text);
-    if ((r.code == 1 || r.code == 2) && !std::isfinite(r.value))
+    if (IsNumber(r.code) && !std::isfinite(r.value))
         fuzz::Finding("accepted a non-finite value");
     const double v = EvaluateValue(text);
     if (!std::isfinite(v))

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ModelJson.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik::fuzz {
 

@@ -11,18 +11,18 @@
 
 #include "FuzzSupport.h"
 #include "app/Commands.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "cadio/CdlWriter.h"
 #include "cadio/DxfWriter.h"
 #include "cadio/IgesWriter.h"
 #include "cadio/CadNumber.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
 #include "app/Settings.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfWriter.h"
-#include "view3d/CadExport.h"
+#include "app/CadExport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "CadView.h"
-#include "app/Ui.h"
-#include "model/Driver.h"
+#include "util/Ui.h"
+#include "app/Driver.h"
 #include "model/Input.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Evaluator.h"
 #include "model/Input.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

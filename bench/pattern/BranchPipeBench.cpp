@@ -2,11 +2,11 @@
 // Speed of the branch pipe: geometry, both templates and the 3D model.
 #include <benchmark/benchmark.h>
 
-#include "app/Ui.h"
-#include "model/Driver.h"
+#include "util/Ui.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/PipePart.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/BranchPipe.h"
 #include "view3d/BranchModel.h"
 

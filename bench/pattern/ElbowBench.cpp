@@ -2,11 +2,11 @@
 // Speed of the segmented elbow: calculation, both patterns, the cutting strip and the 3D pieces.
 #include <benchmark/benchmark.h>
 
-#include "app/Ui.h"
-#include "model/Driver.h"
+#include "util/Ui.h"
+#include "app/Driver.h"
 #include "model/Input.h"
-#include "model/PipeDriver.h"
-#include "model/Workspace.h"
+#include "app/PipeDriver.h"
+#include "app/Workspace.h"
 #include "pattern/SegmentedElbow.h"
 #include "view3d/ElbowModel.h"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 #include "pattern/Developers.h"
 
 namespace frustik {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Settings.h"
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfWriter.h"
 

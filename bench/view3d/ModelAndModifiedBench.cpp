@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/Driver.h"
-#include "model/Workspace.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
 #include "pattern/Developers.h"
 #include "view3d/Model3D.h"
 

@@ -8,7 +8,7 @@
 #include "app/Settings.h"
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pdf/PatternPrint.h"
 
 namespace frustik {

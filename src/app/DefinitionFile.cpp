@@ -10,14 +10,14 @@
 #include <string_view>
 
 #include "app/IniFile.h"
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 #include "app/Commands.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
-#include "model/PipeDriver.h"
+#include "app/PipeDriver.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 
@@ -182,20 +182,6 @@ void SetSpinFromInteger(SpinBox& spin, int value)
 }
 
 } // namespace
-
-std::string OutputStem(const Workspace& ws)
-{
-    // An empty name would make ".cone" or ".pdf": hidden files, and then ".cone.cone".
-    return ws.State.PartName.empty() ? std::string("untitled") : ws.State.PartName;
-}
-
-std::string DefaultOutputPath(const Workspace& ws, const std::string& extension)
-{
-    std::string path = ws.State.DataFolder + OutputStem(ws);
-    if (!extension.empty())
-        path += "." + extension;
-    return path;
-}
 
 std::string FixDecimalSeparator(const std::string& text, char decimalSeparator)
 {

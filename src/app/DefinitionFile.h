@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/OutputPath.h"
 #include "model/SaveResult.h"
 
 namespace frustik {
@@ -20,10 +21,6 @@ SaveResult SaveDefinition(Workspace& ws, const std::string& path);
 // definition (no [VELDRA] section, too large, unreadable) changes nothing and says so.
 bool LoadDefinition(Workspace& ws, const std::string& path);
 
-// The part's name for default file names: PartName, or "untitled" when it is empty.
-std::string OutputStem(const Workspace& ws);
-// DataFolder + OutputStem, with "." + extension when one is given.
-std::string DefaultOutputPath(const Workspace& ws, const std::string& extension);
 
 // Decimal fix of a loaded text: '.' and ',' become the locale's decimal separator.
 std::string FixDecimalSeparator(const std::string& text, char decimalSeparator);

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 
 #include "cadio/CadNumber.h"
 #include "cadio/CdlWriter.h"

@@ -1,5 +1,5 @@
 # Sources of src/cadio.
-target_sources(frustik_core PRIVATE
+target_sources(frustik_cadio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CadFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CadNumber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CdlWriter.cpp
@@ -7,4 +7,5 @@ target_sources(frustik_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DxfCutWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DxfWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IgesWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WireModel.cpp
 )

@@ -16,12 +16,12 @@
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Settings.h"
-#include "app/Ui.h"
-#include "model/Driver.h"
+#include "util/Ui.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 

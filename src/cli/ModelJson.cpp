@@ -7,7 +7,7 @@
 #include "app/Controls.h"
 #include "model/Plate.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 

@@ -86,14 +86,11 @@ public:
                        double c5, double c6);
 
     void SetExtents();
-    void DoMaxMin() { SetExtents(); }
     void WidenExtents(const TElement& e);
 
     void MakeElementChain(const TElement* StartElement, const TElement* EndElement,
                           const TDPoint& StartPoint, int32_t StartSearch, int32_t EndSearch);
 
-    TAlphaColor DrawColor() const { return CadSettings.CurrentColor; }
-    void SetDrawColor(TAlphaColor c) { CadSettings.CurrentColor = c; }
     int32_t CadType() const { return CadSettings.cad_type; }
     void SetCadType(int32_t t) { CadSettings.cad_type = (t >= 1 && t <= 3) ? t : 1; }
 
@@ -101,8 +98,6 @@ public:
     void SetControlSize(float width, float height); // the resize handler
     float ControlWidth() const { return FWidth; }
     float ControlHeight() const { return FHeight; }
-    float ScreenScale() const { return FScreenScale; }
-    void SetScreenScale(float s) { FScreenScale = s; }
 
     void ZoomAll();
     void ZoomDouble();
@@ -114,8 +109,6 @@ public:
     void ViewCenter(double x, double Y);
     double CenterX() const;
     double CenterY() const;
-    void SetCenterX(double x);
-    void SetCenterY(double y);
     double ViewSize() const;
     void SetViewSize(double size);
     void Pan(double x, double Y);
@@ -131,14 +124,8 @@ public:
 
     // ---- rendering (CadDrawRender.cpp)
     void SetCanvas(Canvas* canvas); // nullptr: paint nowhere
-    Canvas& GetCanvas() { return *FCanvas; }
     void SetPrinter(PrinterCanvas* printer) { FPrinter = printer; }
-    TAlphaColor BackgroundColor() const { return FBackgroundColor; }
-    void SetBackgroundColor(TAlphaColor c);
-    bool ShowAxis() const { return CadSettings.draw_axis_flag; }
     void SetShowAxis(bool on);
-    bool MousePan() const { return CadSettings.mouse_pan; }
-    void SetMousePan(bool on);
 
     void Redraw();
     // A view on the screen sets this: Redraw then only marks the picture out of date and calls
@@ -151,23 +138,18 @@ public:
     // Full pictures painted since the drawing was made.
     int64_t RedrawCount() const { return FRedrawCount; }
     void DrawElement(int32_t Index);
-    void DrawSingleElement(int32_t Index); // single-element style, own scene
     void DrawSingle(const TElement& e);    // the same for any element, e.g. a chain copy
     void DrawLayer(int32_t LayerNumber);
     void DrawAxis();
     void DrawPoint(float x, float Y, float Z);
     void DrawPoint2(float x, float Y, float Z, TAlphaColor Color);
-    void DrawPointX(const TDPoint& point1);
     void DrawLine(float x1, float y1, float z1, float x2, float y2, float z2);
     void DrawLine2(float start_x, float start_y, float start_z, float end_x, float end_y,
                    float end_z, TAlphaColor Color, int32_t linetype);
-    void DrawLineX(const TDLine& line1);
     void DrawArc(float CenterX, float CenterY, float CenterZ, float radius, float StartAngle,
                  float EndAngle, int32_t view);
     void DrawArc2(float CenterX, float CenterY, float CenterZ, float radius, float StartAngle,
                   float EndAngle, TAlphaColor Color, int32_t linetype, int32_t view);
-    void DrawArcX(const TDArc& Arc1);
-    void DrawCircle(float x, float Y, float Z, float radius, bool Filled);
     void drawcircle2(float center_x, float center_y, float center_z, float radius,
                      TAlphaColor Color, int32_t linetype, int32_t cdl_view);
     void drawtext(float x, float Y, float TextWidth, float TextHeight, TAlphaColor Color,
@@ -181,8 +163,6 @@ public:
     void DrawCandle(float x, float CandleWidth, float Top, float Bottom, float TopWick,
                     float BottomWick, TAlphaColor Color);
     void DrawPolygon(std::span<const TPointF> PolyPoints, bool Fill);
-    void DrawFilledPolygon(std::span<const TPointF> PolyPoints, bool Fill);
-    void DrawPie(float, float, float, float, float) {}
     float PrintCad(TPointF StartPoint, float scale);
     void PrintCad() { PrintCad({0, 0}, 0); }
     float PrintBMP(TPointF StartPoint, float scale);

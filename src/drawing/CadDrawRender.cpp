@@ -58,21 +58,9 @@ void TCadDraw::SetCanvas(Canvas* canvas)
     FStrokeSent = false;
 }
 
-void TCadDraw::SetBackgroundColor(TAlphaColor c)
-{
-    FBackgroundColor = c;
-    Redraw();
-}
-
 void TCadDraw::SetShowAxis(bool on)
 {
     CadSettings.draw_axis_flag = on;
-    Redraw();
-}
-
-void TCadDraw::SetMousePan(bool on)
-{
-    CadSettings.mouse_pan = on;
     Redraw();
 }
 
@@ -272,8 +260,6 @@ void TCadDraw::DrawElement(int32_t Index)
     EndScene();
 }
 
-void TCadDraw::DrawSingleElement(int32_t Index) { Elements.Draw(Index); }
-
 void TCadDraw::DrawSingle(const TElement& e)
 {
     if (FRedrawPending) {
@@ -375,13 +361,6 @@ void TCadDraw::DrawLine(float x1, float y1, float z1, float x2, float y2, float 
     EndScene();
 }
 
-void TCadDraw::DrawLineX(const TDLine& l)
-{
-    DrawLine(static_cast<float>(l.Point1.x), static_cast<float>(l.Point1.y),
-             static_cast<float>(l.Point1.z), static_cast<float>(l.Point2.x),
-             static_cast<float>(l.Point2.y), static_cast<float>(l.Point2.z));
-}
-
 void TCadDraw::DrawPoint2(float x, float Y, float Z, TAlphaColor Color)
 {
     const TPointF p = WorldToPixel(x, Y, Z);
@@ -413,11 +392,6 @@ void TCadDraw::DrawPoint(float x, float Y, float Z)
     BeginScene();
     DrawPoint2(x, Y, Z, CadSettings.CurrentColor);
     EndScene();
-}
-
-void TCadDraw::DrawPointX(const TDPoint& p)
-{
-    DrawPoint(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
 }
 
 int32_t TCadDraw::ArcSegments(double radius, double sweep) const
@@ -520,21 +494,6 @@ void TCadDraw::DrawArc(float CenterX, float CenterY, float CenterZ, float radius
     BeginScene();
     DrawArc2(CenterX, CenterY, CenterZ, radius, StartAngle, EndAngle, CadSettings.CurrentColor,
              CadSettings.current_linetype, view);
-    EndScene();
-}
-
-void TCadDraw::DrawArcX(const TDArc& a)
-{
-    DrawArc(static_cast<float>(a.Center.x), static_cast<float>(a.Center.y),
-            static_cast<float>(a.Center.z), static_cast<float>(a.r), static_cast<float>(a.sa),
-            static_cast<float>(a.ea), 1);
-}
-
-void TCadDraw::DrawCircle(float x, float Y, float Z, float radius, bool Filled)
-{
-    BeginScene();
-    drawcircle2(x, Y, Z, radius, CadSettings.CurrentColor, CadSettings.current_linetype,
-                Filled ? 100 : 1);
     EndScene();
 }
 
@@ -699,11 +658,6 @@ void TCadDraw::DrawCandle(float x, float CandleWidth, float Top, float Bottom, f
 void TCadDraw::DrawPolygon(std::span<const TPointF> PolyPoints, bool /*Fill*/)
 {
     Target().DrawPolygon(PolyPoints);
-}
-
-void TCadDraw::DrawFilledPolygon(std::span<const TPointF> PolyPoints, bool /*Fill*/)
-{
-    Target().FillPolygon(PolyPoints);
 }
 
 void TCadDraw::DrawAxis()

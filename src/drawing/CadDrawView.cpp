@@ -223,24 +223,6 @@ double TCadDraw::CenterY() const
     return CadSettings.screen_center_y[std::clamp(CadSettings.current_plot_window, 1, 4)];
 }
 
-void TCadDraw::SetCenterX(double x)
-{
-    const int32_t w = std::clamp(CadSettings.current_plot_window, 1, 4);
-    if (std::isfinite(x)) {
-        CadSettings.screen_center_x[w] = x;
-        PlaceOrigin(w);
-    }
-}
-
-void TCadDraw::SetCenterY(double y)
-{
-    const int32_t w = std::clamp(CadSettings.current_plot_window, 1, 4);
-    if (std::isfinite(y)) {
-        CadSettings.screen_center_y[w] = y;
-        PlaceOrigin(w);
-    }
-}
-
 double TCadDraw::ViewSize() const
 {
     return 2.0 * CadSettings.view_height[std::clamp(CadSettings.current_plot_window, 1, 4)];

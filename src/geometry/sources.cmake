@@ -1,7 +1,4 @@
 # Sources of src/geometry.
-target_sources(frustik_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/CadCalcConstruct.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CadCalcElements.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CadCalc.cpp
+target_sources(frustik_geometry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SingleGeometry.cpp
 )

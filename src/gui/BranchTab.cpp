@@ -3,7 +3,7 @@
 #include "MainForm.h"
 #include "InputRows.h"
 #include "app/Commands.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

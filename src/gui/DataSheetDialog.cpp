@@ -10,8 +10,8 @@
 #include "QPainterCanvas.h"
 #include "MainForm.h"
 #include "model/Status.h"
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 #include "pdf/DataSheet.h"
 
 namespace frustik {

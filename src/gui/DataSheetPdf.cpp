@@ -10,7 +10,8 @@
 
 #include "QPainterCanvas.h"
 #include "app/DefinitionFile.h"
-#include "app/ReplaceFile.h"
+#include "app/Workspace.h"
+#include "util/ReplaceFile.h"
 #include "model/Status.h"
 #include "pdf/DataSheet.h"
 

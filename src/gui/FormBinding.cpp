@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 

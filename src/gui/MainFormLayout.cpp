@@ -4,7 +4,7 @@
 #include "Viewport3D.h"
 #include "app/DefinitionFile.h"
 #include "app/Commands.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

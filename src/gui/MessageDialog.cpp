@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/Ui.h"
+#include "util/Ui.h"
 
 namespace frustik {
 

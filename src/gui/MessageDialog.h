@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/Ui.h"
+#include "util/Ui.h"
 
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 #include "InputRows.h"
 #include "app/Commands.h"
 #include "PlateWidgets.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

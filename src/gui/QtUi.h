@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/Ui.h"
+#include "util/Ui.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 
 #include "Viewport3DGL.h"
 #include "Viewport3DScene.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Viewport3DScene.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 

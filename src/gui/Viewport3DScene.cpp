@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {

@@ -8,7 +8,7 @@
 
 #include "MainForm.h"
 #include "QtUi.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace {
 

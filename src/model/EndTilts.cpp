@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/Workspace.h"
-#include "view3d/PartModel3D.h"
+#include "model/PartJob.h"
+#include "model/PartModel3D.h"
 
 namespace frustik {
 
@@ -16,7 +16,7 @@ namespace {
 // between neighbouring generators unnoticed.
 constexpr int kCheckPoints = 360;
 
-bool Refuse(Workspace& ws, const std::string& caption, const std::string& why)
+bool Refuse(PartJob& ws, const std::string& caption, const std::string& why)
 {
     ws.ui.ShowMessageBox(caption + " is too steep", why, MessageKind::WarningOk);
     return false;
@@ -32,7 +32,7 @@ std::string TiltedEnds(const ConeDefinition& c)
 
 } // namespace
 
-bool EndTiltsFitPart(Workspace& ws)
+bool EndTiltsFitPart(PartJob& ws)
 {
     const ConeDefinition& c = ws.Cone;
     const std::string level = "A tilt must stay at least one degree away from 90 degrees.";

@@ -4,7 +4,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // Tilts further than this from level are refused: near 90 degrees the cut end runs off
 // towards infinity and its pattern is meaningless.
@@ -14,6 +14,6 @@ inline constexpr float kSteepestEndTilt = 89.0f;
 // within kSteepestEndTilt of level, the two end planes do not meet inside the part and, for
 // a cone, the top end stays below the apex. Otherwise shows a message naming the field by
 // its caption and returns false.
-bool EndTiltsFitPart(Workspace& ws);
+bool EndTiltsFitPart(PartJob& ws);
 
 } // namespace frustik

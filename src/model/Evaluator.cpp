@@ -62,10 +62,10 @@ public:
         if (!FSyntaxError && FKind != tkEnd)
             FSyntaxError = true;
         if (FSyntaxError)
-            return {0, 0};
-        int16_t code = FOperatorSeen ? 2 : 1;
+            return {0, EvalCode::SyntaxError};
+        const EvalCode code = FOperatorSeen ? EvalCode::Product : EvalCode::Value;
         if (FMathError)
-            return {0, static_cast<int16_t>(code + 4)};
+            return {0, MathErrorOf(code)};
         return {value, code};
     }
 
@@ -319,7 +319,7 @@ EvalResult Evaluate(std::string_view text)
         if (c != ' ')
             compact += c;
     if (compact.empty())
-        return {0, 9};
+        return {0, EvalCode::Empty};
     return Parser(compact).Run();
 }
 

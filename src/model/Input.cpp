@@ -7,15 +7,12 @@
 #include <limits>
 #include <string>
 
-#include "drawing/CadDraw.h"
 #include "model/Evaluator.h"
 #include "model/Plate.h"
-#include "model/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
-#include "view3d/Model3D.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
@@ -45,27 +42,26 @@ enum FieldTag {
 
 // The fields show the locale's decimal separator, but the evaluator reads only "." (so
 // that expressions mean the same on every system): a comma is read as the decimal point.
-EvalResult EvaluateFieldText(const Workspace& ws, std::string text)
+EvalResult EvaluateFieldText(const PartJob& ws, std::string text)
 {
     if (ws.State.DecimalSeparator == ',')
         std::replace(text.begin(), text.end(), ',', '.');
     EvalResult r = Evaluate(text);
     // A value beyond the model's 32-bit floats is an arithmetic failure like 1/0.
-    if ((r.code == 1 || r.code == 2) &&
-        std::fabs(r.value) > std::numeric_limits<float>::max()) {
+    if (IsNumber(r.code) && std::fabs(r.value) > std::numeric_limits<float>::max()) {
         r.value = 0;
-        r.code = static_cast<int16_t>(r.code + 4);
+        r.code = MathErrorOf(r.code);
     }
     return r;
 }
 
-std::string FieldName(Workspace& ws, const Edit& field)
+std::string FieldName(PartJob& ws, const Edit& field)
 {
     return std::string(FieldCaption(ws.Form.NameOf(field)));
 }
 
 // Leaves the refused text in its field, selected and focused, so the user can correct it.
-void MarkForCorrection(Workspace& ws, Edit& field)
+void MarkForCorrection(PartJob& ws, Edit& field)
 {
     field.selectAll = true;
     const std::string_view name = ws.Form.NameOf(field);
@@ -75,11 +71,11 @@ void MarkForCorrection(Workspace& ws, Edit& field)
 
 // The live evaluation: an empty text is 0; unreadable text is reported and reads as 0.
 // `readable` tells the caller whether the text may be rewritten.
-float EvaluateLive(Workspace& ws, Edit& field, bool* readable = nullptr)
+float EvaluateLive(PartJob& ws, Edit& field, bool* readable = nullptr)
 {
     const std::string text = field.text.empty() ? std::string("0") : field.text;
     const EvalResult r = EvaluateFieldText(ws, text);
-    const bool ok = !(r.code == 0 || r.code == 5);
+    const bool ok = !(r.code == EvalCode::SyntaxError || r.code == EvalCode::ValueMathError);
     if (!ok) {
         ws.ui.ShowMessageBox("Bad Number in " + FieldName(ws, field), field.text, MessageKind::WarningOk);
         MarkForCorrection(ws, field);
@@ -103,7 +99,7 @@ float ClampLive(const Edit& field, float v)
     return v;
 }
 
-bool ReadLength(Workspace& ws, Edit& field, float& target)
+bool ReadLength(PartJob& ws, Edit& field, float& target)
 {
     float v = 0;
     if (!ReadField(ws, field, v))
@@ -112,14 +108,14 @@ bool ReadLength(Workspace& ws, Edit& field, float& target)
     return true;
 }
 
-bool ReadAngle(Workspace& ws, Edit& field, float& target)
+bool ReadAngle(PartJob& ws, Edit& field, float& target)
 {
     return ReadField(ws, field, target);
 }
 
 // The five cone dimensions: a field that shows what the last calculation solved is an
 // output, so it counts as not given; only what the user typed is read.
-bool ReadDimension(Workspace& ws, Edit& field, float& target, bool length)
+bool ReadDimension(PartJob& ws, Edit& field, float& target, bool length)
 {
     if (field.ShowsSolvedValue()) {
         target = 0;
@@ -135,7 +131,7 @@ bool IsBlank(const std::string& text)
 
 } // namespace
 
-std::string NormalizeDecimalText(const Workspace& ws, const std::string& text)
+std::string NormalizeDecimalText(const PartJob& ws, const std::string& text)
 {
     std::string s = text;
     if (ws.State.DecimalSeparator == ',')
@@ -145,14 +141,14 @@ std::string NormalizeDecimalText(const Workspace& ws, const std::string& text)
     return s;
 }
 
-bool ReadField(Workspace& ws, Edit& field, float& value)
+bool ReadField(PartJob& ws, Edit& field, float& value)
 {
     field.text = NormalizeDecimalText(ws, field.text);
     const EvalResult r = EvaluateFieldText(ws, field.text);
     value = static_cast<float>(r.value);
-    if (r.code == 2)
+    if (r.code == EvalCode::Product)
         field.text = FormatNumber(ws, r.value);
-    if (r.code == 0) {
+    if (r.code == EvalCode::SyntaxError) {
         ws.ui.ShowMessageBox("Bad number in " + FieldName(ws, field), field.text, MessageKind::WarningOk);
         MarkForCorrection(ws, field);
         return false;
@@ -160,12 +156,12 @@ bool ReadField(Workspace& ws, Edit& field, float& value)
     return true;
 }
 
-float ReadFieldLive(Workspace& ws, Edit& field)
+float ReadFieldLive(PartJob& ws, Edit& field)
 {
     return ClampLive(field, EvaluateLive(ws, field));
 }
 
-bool ReadInputs(Workspace& ws)
+bool ReadInputs(PartJob& ws)
 {
     FormState& f = ws.Form;
     ConeDefinition& c = ws.Cone;
@@ -212,20 +208,20 @@ bool ReadInputs(Workspace& ws)
     return true;
 }
 
-int ReadBendsPerCorner(Workspace& ws)
+int ReadBendsPerCorner(PartJob& ws)
 {
     const double v = std::nearbyint(EvaluateValue(ws.Form.BendsEdit.text));
     return static_cast<int>(std::clamp(v, 4.0, 10.0));
 }
 
-void SetBendsPerCorner(Workspace& ws, int n)
+void SetBendsPerCorner(PartJob& ws, int n)
 {
     n = std::clamp(n, 4, 10);
     ws.Form.BendsEdit.text = std::to_string(n);
     ws.Cone.BendsPerCorner = n;
 }
 
-int BendCount(const Workspace& ws)
+int BendCount(const PartJob& ws)
 {
     const double v = ws.Form.BendSpinBox.value;
     if (!(v >= 4))
@@ -233,7 +229,7 @@ int BendCount(const Workspace& ws)
     return static_cast<int>(std::min(v, 1e6));
 }
 
-int ReadSegmentCount(const Workspace& ws)
+int ReadSegmentCount(const PartJob& ws)
 {
     const double v = ws.Form.NumSegments.value;
     if (!(v >= 1))
@@ -243,7 +239,7 @@ int ReadSegmentCount(const Workspace& ws)
 
 void ColourField(Edit& field, bool given) { field.color = given ? claBlack : claBlue; }
 
-void OnFieldChange(Workspace& ws, Edit& field)
+void OnFieldChange(PartJob& ws, Edit& field)
 {
     if (ws.State.Updating)
         return;
@@ -301,44 +297,7 @@ void OnFieldChange(Workspace& ws, Edit& field)
         field.text = FormatNumber(ws, v);
 }
 
-void ClearData(Workspace& ws)
-{
-    FormState& f = ws.Form;
-    ClearResultLabels(ws);
-    ws.State.Updating = 1;
-    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
-                    &f.BottomAngle, &f.ConeTopXShift, &f.SideAngle, &f.SideLength,
-                    &f.TopEllipseWidth, &f.BottomEllipseWidth, &f.Overlap})
-        e->text.clear();
-    f.SeamSpinBox.value = 0;
-    f.BendSpinBox.value = 0;
-    for (Edit* e : {&f.TopCutWidthEdit, &f.BottomCutWidthEdit, &f.TopArcLengthEdit,
-                    &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
-                    &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
-        e->text.clear();
-    ClearPipeFields(ws);
-    for (auto& named : f.Controls())
-        if (auto** e = std::get_if<Edit*>(&named.control)) {
-            (*e)->solvedText.reset();
-            (*e)->selectAll = false;
-        }
-    ws.Cone = ConeDefinition{};
-    ws.Solution = ConeSolution{};
-    ClearPlateInputs(ws);
-    ResetTopRimMarker(ws);
-    ws.State.ViewScale = 1.0f;
-    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
-                    &f.BottomAngle, &f.SideAngle, &f.SideLength})
-        ColourField(*e, true);
-    ws.State.Updating = 0;
-    ws.CadDraw1.Clear();
-    f.RegularDataDisplay.visible = false;
-    // The 3D view shows nothing of the cleared part: with the rim paths its mesh goes too.
-    ClearModel3D(ws);
-    f.FocusedControl = "ConeTopDiameter";
-}
-
-void AssignFieldTags(Workspace& ws)
+void AssignFieldTags(PartJob& ws)
 {
     FormState& f = ws.Form;
     const std::pair<Edit*, int> tags[] = {

@@ -8,24 +8,23 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
-std::string NormalizeDecimalText(const Workspace& ws, const std::string& text);
+std::string NormalizeDecimalText(const PartJob& ws, const std::string& text);
 // The full reader used by calculations; false (after a message box) when unreadable.
-bool ReadField(Workspace& ws, Edit& field, float& value);
+bool ReadField(PartJob& ws, Edit& field, float& value);
 // The live reader used by the change handler; returns the clamped value in user units.
-float ReadFieldLive(Workspace& ws, Edit& field);
-bool ReadInputs(Workspace& ws);
-int ReadBendsPerCorner(Workspace& ws);
-void SetBendsPerCorner(Workspace& ws, int n);
-int BendCount(const Workspace& ws);
+float ReadFieldLive(PartJob& ws, Edit& field);
+bool ReadInputs(PartJob& ws);
+int ReadBendsPerCorner(PartJob& ws);
+void SetBendsPerCorner(PartJob& ws, int n);
+int BendCount(const PartJob& ws);
 // The whole part of the NumSegments spin box, kept within its range 1..12.
-int ReadSegmentCount(const Workspace& ws);
+int ReadSegmentCount(const PartJob& ws);
 void ColourField(Edit& field, bool given);
 // The change handler of every input field; never calculates.
-void OnFieldChange(Workspace& ws, Edit& field);
-void ClearData(Workspace& ws);
+void OnFieldChange(PartJob& ws, Edit& field);
 // Gives every input field its handler tag (start-up).
-void AssignFieldTags(Workspace& ws);
+void AssignFieldTags(PartJob& ws);
 
 } // namespace frustik

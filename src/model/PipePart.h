@@ -5,11 +5,10 @@
 #include <cstdint>
 
 #include "model/PlateModel.h"
-#include "pattern/BranchPipe.h"
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // Index of the `PipePart` chooser on the third input tab.
 enum class PipePartKind : int { SegmentedElbow = 0, BranchPipe = 1 };
@@ -53,6 +52,36 @@ inline double PipeMeanDiameter(double typed, const PipePlate& plate)
                                                       : typed;
 }
 
+// Inputs of a branch pipe; lengths in inches, angles in degrees, like the rest of the model.
+struct BranchPipeDefinition {
+    float MainDiameter = 0;
+    float BranchDiameter = 0;
+    float BranchAngle = 90;  // between the two axes, 15 to 90
+    float BranchOffset = 0;  // of the branch axis from the main axis; 0 is centred
+    float BranchLength = 0;  // from where the axes cross, along the branch axis, to the free end
+    float MainLength = 0;    // the main pipe's length for its own pattern; 0 when not given
+    float BranchSeam = 0;    // plan angle of the branch's seam, degrees from the crotch side
+    // Plate: the wall thickness, the surface both typed diameters are measured on (0 inside,
+    // 1 mean, 2 outside) and the fit (0 set-on: the branch stands on the main's outside;
+    // 1 set-in: the branch passes through the hole to the main's inside). Each template is
+    // unrolled on its pipe's mean diameter; the curves are computed between the surfaces
+    // that touch.
+    float Thickness = 0;
+    int DiameterRef = 1;
+    int Fit = 0;
+};
+
+inline constexpr int kBranchSetOn = 0;
+inline constexpr int kBranchSetIn = 1;
+
+// The measures shown for a branch pipe (inches).
+struct BranchPipeSolution {
+    float CrotchLength = 0; // shortest length of the branch, joint to free end
+    float HeelLength = 0;   // longest length of the branch
+    float HoleLength = 0;   // the hole's extent along the main pipe
+    float HoleWidth = 0;    // the hole's extent round the main pipe (arc length)
+};
+
 struct PipeParts {
     PipePlate Plate;
     ElbowDefinition Elbow;
@@ -61,7 +90,7 @@ struct PipeParts {
     BranchPipeSolution BranchResult;
 };
 
-bool IsPipeTab(const Workspace& ws);
-PipePartKind CurrentPipePart(const Workspace& ws);
+bool IsPipeTab(const PartJob& ws);
+PipePartKind CurrentPipePart(const PartJob& ws);
 
 } // namespace frustik

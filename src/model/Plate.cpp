@@ -10,7 +10,7 @@
 
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
@@ -20,31 +20,31 @@ namespace {
 constexpr double kCubicCmPerCubicInch = 16.387064;
 constexpr double kKgPerPound = 0.45359237;
 
-bool SquareTab(const Workspace& ws) { return IsSquareTab(ws); }
+bool SquareTab(const PartJob& ws) { return IsSquareTab(ws); }
 
-Edit& ThicknessField(Workspace& ws)
+Edit& ThicknessField(PartJob& ws)
 {
     return SquareTab(ws) ? ws.Form.SquareThickness : ws.Form.ConeThickness;
 }
 
-ComboBox& RefCombo(Workspace& ws)
+ComboBox& RefCombo(PartJob& ws)
 {
     return SquareTab(ws) ? ws.Form.SquareThicknessRef : ws.Form.ConeThicknessRef;
 }
 
-bool RefuseField(Workspace& ws, const std::string& field, const std::string& why)
+bool RefuseField(PartJob& ws, const std::string& field, const std::string& why)
 {
     ws.ui.ShowMessageBox("Bad number in " + field, why, MessageKind::WarningOk);
     return false;
 }
 
-std::string Len(const Workspace& ws, double inches)
+std::string Len(const PartJob& ws, double inches)
 {
     return FormatNumber(ws, FromInches(ws, static_cast<float>(inches)));
 }
 
 // Length of one inch in the user's unit, for areas.
-double UnitsPerInch(const Workspace& ws)
+double UnitsPerInch(const PartJob& ws)
 {
     switch (CurrentUnitSystem(ws)) {
     case UnitSystem::Centimeters: return 2.54;
@@ -53,7 +53,7 @@ double UnitsPerInch(const Workspace& ws)
     }
 }
 
-bool Metric(const Workspace& ws) { return CurrentUnitSystem(ws) != UnitSystem::Inches; }
+bool Metric(const PartJob& ws) { return CurrentUnitSystem(ws) != UnitSystem::Inches; }
 
 } // namespace
 
@@ -79,7 +79,7 @@ const char* ThicknessRefName(ThicknessRef ref)
     }
 }
 
-bool ReadPlateInputs(Workspace& ws)
+bool ReadPlateInputs(PartJob& ws)
 {
     PlateState& p = ws.Plate;
     const PlateState fresh;
@@ -112,7 +112,7 @@ bool ReadPlateInputs(Workspace& ws)
     return true;
 }
 
-void ClearPlateInputs(Workspace& ws)
+void ClearPlateInputs(PartJob& ws)
 {
     FormState& f = ws.Form;
     f.ConeThickness.text.clear();
@@ -125,7 +125,7 @@ void ClearPlateInputs(Workspace& ws)
     ClearPlateResults(ws);
 }
 
-MeanSurface::MeanSurface(Workspace& ws, bool check) : FWs(ws)
+MeanSurface::MeanSurface(PartJob& ws, bool check) : FWs(ws)
 {
     PlateState& p = ws.Plate;
     ConeDefinition& c = ws.Cone;
@@ -236,7 +236,7 @@ MeanSurface::~MeanSurface()
     }
 }
 
-void FinishPlateResults(Workspace& ws)
+void FinishPlateResults(PartJob& ws)
 {
     PlateState& p = ws.Plate;
     p.BlankWeightKg = 0;
@@ -246,9 +246,9 @@ void FinishPlateResults(Workspace& ws)
         p.BlankWeightKg = 0;
 }
 
-std::string AreaUnitLabel(const Workspace& ws) { return "sq " + UnitLabel(ws); }
+std::string AreaUnitLabel(const PartJob& ws) { return "sq " + UnitLabel(ws); }
 
-std::string WeightText(const Workspace& ws)
+std::string WeightText(const PartJob& ws)
 {
     const double kg = ws.Plate.BlankWeightKg;
     if (!(kg > 0))
@@ -258,7 +258,7 @@ std::string WeightText(const Workspace& ws)
     return FormatNumber(ws, kg / kKgPerPound) + " lb";
 }
 
-void ClearPlateResults(Workspace& ws)
+void ClearPlateResults(PartJob& ws)
 {
     // Results belong to one calculation: a run that stops early shows none of the last.
     PlateState& p = ws.Plate;
@@ -275,7 +275,7 @@ void ClearPlateResults(Workspace& ws)
         l->text.clear();
 }
 
-void ShowPlateResults(Workspace& ws)
+void ShowPlateResults(PartJob& ws)
 {
     FormState& f = ws.Form;
     const PlateState& p = ws.Plate;
@@ -301,7 +301,7 @@ void ShowPlateResults(Workspace& ws)
     show(f.ChordError, f.ChordErrorCaption, p.HasAccuracy, AccuracyText(ws));
 }
 
-std::string AccuracyText(const Workspace& ws)
+std::string AccuracyText(const PartJob& ws)
 {
     const PlateState& p = ws.Plate;
     if (!p.HasAccuracy)
@@ -310,7 +310,7 @@ std::string AccuracyText(const Workspace& ws)
                        Len(ws, p.ClosureError), UnitLabel(ws));
 }
 
-std::string ThicknessSummary(const Workspace& ws)
+std::string ThicknessSummary(const PartJob& ws)
 {
     const PlateState& p = ws.Plate;
     if (!(p.Thickness > 0))
@@ -319,7 +319,7 @@ std::string ThicknessSummary(const Workspace& ws)
                        ThicknessRefName(p.Reference));
 }
 
-std::string MeanSizesSummary(const Workspace& ws)
+std::string MeanSizesSummary(const PartJob& ws)
 {
     const PlateState& p = ws.Plate;
     if (p.Rule == MeanRule::None)
@@ -331,7 +331,7 @@ std::string MeanSizesSummary(const Workspace& ws)
                        Len(ws, p.MeanBottomDiameter));
 }
 
-std::string MeanRuleText(const Workspace& ws)
+std::string MeanRuleText(const PartJob& ws)
 {
     switch (ws.Plate.Rule) {
     case MeanRule::Parallel:
@@ -342,7 +342,7 @@ std::string MeanRuleText(const Workspace& ws)
     }
 }
 
-std::string BlankSummary(const Workspace& ws)
+std::string BlankSummary(const PartJob& ws)
 {
     const FormState& f = ws.Form;
     std::string s;

@@ -10,7 +10,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // Density in g/cm3 of a material of the list (1 mild steel .. 5 brass), the typed one
 // for 6, 0 for none.
@@ -19,9 +19,9 @@ const char* ThicknessRefName(ThicknessRef ref);
 
 // Reads the thickness and its reference of the active tab, the material and the density.
 // False, after a message box naming the field, when one cannot be used.
-bool ReadPlateInputs(Workspace& ws);
+bool ReadPlateInputs(PartJob& ws);
 // Clear Data: no thickness, dimensions taken as the mean surface, no material.
-void ClearPlateInputs(Workspace& ws);
+void ClearPlateInputs(PartJob& ws);
 
 // While it lives, the part in ws.Cone is the mean surface of the typed one (nothing
 // changes without a thickness); the typed dimensions come back when it ends. The
@@ -29,14 +29,14 @@ void ClearPlateInputs(Workspace& ws);
 // inside surface; the commands that develop again for output only apply it.
 class MeanSurface {
 public:
-    MeanSurface(Workspace& ws, bool check);
+    MeanSurface(PartJob& ws, bool check);
     ~MeanSurface();
     MeanSurface(const MeanSurface&) = delete;
     MeanSurface& operator=(const MeanSurface&) = delete;
     bool Ok() const { return FOk; }
 
 private:
-    Workspace& FWs;
+    PartJob& FWs;
     bool FOk = true;
     bool FApplied = false;
     float FTop = 0, FBottom = 0, FTopEllipse = 0, FBottomEllipse = 0;
@@ -44,20 +44,20 @@ private:
 };
 
 // The blank's weight and the sheet use from the area the developer measured.
-void FinishPlateResults(Workspace& ws);
+void FinishPlateResults(PartJob& ws);
 // Fills (or hides) the mean sizes, blank area, weight and sheet use labels.
-void ShowPlateResults(Workspace& ws);
-void ClearPlateResults(Workspace& ws);
+void ShowPlateResults(PartJob& ws);
+void ClearPlateResults(PartJob& ws);
 
 // Texts for printouts and listings, in the user's unit; empty without a thickness.
-std::string ThicknessSummary(const Workspace& ws);
-std::string MeanSizesSummary(const Workspace& ws);
-std::string MeanRuleText(const Workspace& ws);
+std::string ThicknessSummary(const PartJob& ws);
+std::string MeanSizesSummary(const PartJob& ws);
+std::string MeanRuleText(const PartJob& ws);
 // "Blank Area: ..., Blank Weight: ..., Sheet Use: ...": empty parts left out.
-std::string BlankSummary(const Workspace& ws);
-std::string AreaUnitLabel(const Workspace& ws);
+std::string BlankSummary(const PartJob& ws);
+std::string AreaUnitLabel(const PartJob& ws);
 // "0.03 mm, closure 0.001 mm" for patterns developed from divided rims, else "".
-std::string AccuracyText(const Workspace& ws);
-std::string WeightText(const Workspace& ws); // "12.3 kg" or "27.1 lb", "" without a weight
+std::string AccuracyText(const PartJob& ws);
+std::string WeightText(const PartJob& ws); // "12.3 kg" or "27.1 lb", "" without a weight
 
 } // namespace frustik

@@ -8,24 +8,24 @@
 
 #include <fmt/format.h>
 
-#include "app/Settings.h"
 #include "model/Input.h"
 #include "model/Plate.h"
+#include "model/SettingsData.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
 namespace {
 
-std::string Length(const Workspace& ws, float inches)
+std::string Length(const PartJob& ws, float inches)
 {
     return FormatNumber(ws, FromInches(ws, inches));
 }
 
 // The fixed-point texts of the bands follow the locale's decimal separator like every
 // other number the program shows.
-std::string WithSeparator(const Workspace& ws, std::string s)
+std::string WithSeparator(const PartJob& ws, std::string s)
 {
     std::replace(s.begin(), s.end(), '.', ws.State.DecimalSeparator);
     return s;
@@ -43,7 +43,7 @@ void ShowSegments(FormState& f, bool visible)
     f.NumSegmentsCaption.visible = visible;
 }
 
-void RegularConePanel(Workspace& ws)
+void RegularConePanel(PartJob& ws)
 {
     FormState& f = ws.Form;
     const ConeSolution& s = ws.Solution;
@@ -66,7 +66,7 @@ void RegularConePanel(Workspace& ws)
     f.OuterCord.text = Length(ws, overlap ? s.OuterChordWithOverlap : s.OuterChord);
 }
 
-void ModifiedConePanel(Workspace& ws)
+void ModifiedConePanel(PartJob& ws)
 {
     FormState& f = ws.Form;
     const ConeSolution& s = ws.Solution;
@@ -85,7 +85,7 @@ void ModifiedConePanel(Workspace& ws)
 }
 
 // The cylinder and square-to-round panels show only the flat width and height.
-void WidthHeightPanel(Workspace& ws, const char* title)
+void WidthHeightPanel(PartJob& ws, const char* title)
 {
     FormState& f = ws.Form;
     f.DimensionsTitle.text = title;
@@ -98,7 +98,7 @@ void WidthHeightPanel(Workspace& ws, const char* title)
     f.NumSegments.value = 1;
 }
 
-void CylinderPanel(Workspace& ws)
+void CylinderPanel(PartJob& ws)
 {
     WidthHeightPanel(ws, "Cylinder Dimensions");
     const ConeSolution& s = ws.Solution;
@@ -106,7 +106,7 @@ void CylinderPanel(Workspace& ws)
     ws.Form.WidthX.text = Length(ws, ws.Cone.HalfOverlap > 0 ? s.WidthXWithOverlap : s.WidthX);
 }
 
-void SquareToRoundPanel(Workspace& ws)
+void SquareToRoundPanel(PartJob& ws)
 {
     WidthHeightPanel(ws, "Square to Round Dimensions");
     ws.Form.Overlap.visible = false;
@@ -119,7 +119,7 @@ void SquareToRoundPanel(Workspace& ws)
 // its tabs in WidthX and HeightY apart from the height's lower corner, so the two sizes would
 // otherwise mix; a cylinder's tabs add to its width only. The other developers measure the
 // drawn pattern, tabs included.
-std::pair<float, float> CutBox(const Workspace& ws)
+std::pair<float, float> CutBox(const PartJob& ws)
 {
     const ConeSolution& s = ws.Solution;
     if (ws.Cone.HalfOverlap > 0 && !IsSquareTab(ws)) {
@@ -133,7 +133,7 @@ std::pair<float, float> CutBox(const Workspace& ws)
 
 } // namespace
 
-void ClearResultLabels(Workspace& ws)
+void ClearResultLabels(PartJob& ws)
 {
     FormState& f = ws.Form;
     for (Label* l : {&f.AngleA, &f.LargeRadius, &f.SmallRadius, &f.WidthX, &f.HeightY,
@@ -143,7 +143,7 @@ void ClearResultLabels(Workspace& ws)
     ClearPlateResults(ws);
 }
 
-void HideResultPanels(Workspace& ws)
+void HideResultPanels(PartJob& ws)
 {
     FormState& f = ws.Form;
     f.RegularDataDisplay.visible = false;
@@ -161,7 +161,7 @@ void HideResultPanels(Workspace& ws)
     f.BranchDataDisplay.visible = false;
 }
 
-void ShowResultPanels(Workspace& ws)
+void ShowResultPanels(PartJob& ws)
 {
     FormState& f = ws.Form;
     HideResultPanels(ws);
@@ -185,14 +185,14 @@ void ShowResultPanels(Workspace& ws)
     f.BendDisplay.visible = ShowBends(ws);
 }
 
-void ShowSeamBand(Workspace& ws, bool visible)
+void ShowSeamBand(PartJob& ws, bool visible)
 {
     ws.Form.SeamCaption.visible = true;
     ws.Form.SeamSpinBox.visible = true;
     ws.Form.SeamDisplay.visible = visible;
 }
 
-void ShowBendAngle(Workspace& ws)
+void ShowBendAngle(PartJob& ws)
 {
     Label& label = ws.Form.BendAngleLabel;
     const int bends = BendCount(ws);

@@ -4,12 +4,12 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
-void ClearResultLabels(Workspace& ws);
-void HideResultPanels(Workspace& ws);
-void ShowResultPanels(Workspace& ws);
-void ShowSeamBand(Workspace& ws, bool visible);
-void ShowBendAngle(Workspace& ws);
+void ClearResultLabels(PartJob& ws);
+void HideResultPanels(PartJob& ws);
+void ShowResultPanels(PartJob& ws);
+void ShowSeamBand(PartJob& ws, bool visible);
+void ShowBendAngle(PartJob& ws);
 
 } // namespace frustik

@@ -10,7 +10,7 @@
 #include "model/Input.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
@@ -48,7 +48,7 @@ void DropNonFiniteInputs(ConeDefinition& c)
             *v = 0;
 }
 
-TDPoint CirclePoint(const Workspace& ws, const TDPoint& center, double radius, double angle)
+TDPoint CirclePoint(const PartJob& ws, const TDPoint& center, double radius, double angle)
 {
     TDArc arc;
     arc.Center = center;
@@ -59,7 +59,7 @@ TDPoint CirclePoint(const Workspace& ws, const TDPoint& center, double radius, d
 }
 
 // "####.####": up to four decimals, no trailing zeros and no leading zero below 1.
-std::string FormatHashes(const Workspace& ws, double value)
+std::string FormatHashes(const PartJob& ws, double value)
 {
     std::string s = FormatNumber(ws, value);
     if (s.size() > 1 && s[0] == '0' && s[1] == ws.State.DecimalSeparator)
@@ -70,7 +70,7 @@ std::string FormatHashes(const Workspace& ws, double value)
 }
 
 // Precedence of the texts: a missing top diameter wins over a missing bottom diameter.
-bool ReportMissingDimensions(Workspace& ws)
+bool ReportMissingDimensions(PartJob& ws)
 {
     const ConeDefinition& c = ws.Cone;
     if (Present(c.TopDiameter) && Present(c.BottomDiameter) && Present(c.Height))
@@ -94,7 +94,7 @@ void ShowSolvedText(Edit& field, std::string text)
     field.solvedText = field.text;
 }
 
-void ColourDimensionFields(Workspace& ws)
+void ColourDimensionFields(PartJob& ws)
 {
     const ConeSolution& s = ws.Solution;
     ColourField(ws.Form.ConeBottomDiameter, s.BottomDiameterGiven != 0);
@@ -106,7 +106,7 @@ void ColourDimensionFields(Workspace& ws)
 
 } // namespace
 
-bool SolveConeDimensions(Workspace& ws)
+bool SolveConeDimensions(PartJob& ws)
 {
     ConeDefinition& c = ws.Cone;
     ConeSolution& s = ws.Solution;
@@ -152,7 +152,7 @@ bool SolveConeDimensions(Workspace& ws)
     return true;
 }
 
-bool SolveMissingDimension(Workspace& ws)
+bool SolveMissingDimension(PartJob& ws)
 {
     ConeDefinition& c = ws.Cone;
     const double T = c.TopDiameter, B = c.BottomDiameter, H = c.Height;
@@ -213,7 +213,7 @@ bool SolveMissingDimension(Workspace& ws)
 // The typed (or solved) diameter of an elliptic end is its long axis; the part is developed
 // with the diameter of the circle of the same perimeter. That holds however the long axis was
 // obtained: a diameter solved from a side angle describes the same end as a typed one.
-void ApplyEllipseEquivalents(Workspace& ws)
+void ApplyEllipseEquivalents(PartJob& ws)
 {
     ConeDefinition& c = ws.Cone;
     if (c.TopEllipseWidth != 0 && Present(c.TopDiameter))
@@ -222,7 +222,7 @@ void ApplyEllipseEquivalents(Workspace& ws)
         c.BottomDiameter = EquivalentDiameter(c.BottomEllipseWidth, c.BottomDiameter);
 }
 
-bool TaperTest(Workspace& ws)
+bool TaperTest(PartJob& ws)
 {
     const ConeDefinition& c = ws.Cone;
     const float angle = 180 - LineAngle(c.Height, c.TopDiameter / 2, 0, c.BottomDiameter / 2);
@@ -238,7 +238,7 @@ bool TaperTest(Workspace& ws)
     return false;
 }
 
-bool SolveRegularCone(Workspace& ws)
+bool SolveRegularCone(PartJob& ws)
 {
     ConeDefinition& c = ws.Cone;
     ConeSolution& sol = ws.Solution;
@@ -302,7 +302,7 @@ bool SolveRegularCone(Workspace& ws)
     return true;
 }
 
-bool SolveCylinder(Workspace& ws)
+bool SolveCylinder(PartJob& ws)
 {
     ConeDefinition& c = ws.Cone;
     ConeSolution& sol = ws.Solution;

@@ -4,14 +4,14 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
-bool SolveConeDimensions(Workspace& ws);
+bool SolveConeDimensions(PartJob& ws);
 // False (after a message) when the given dimensions contradict each other.
-bool SolveMissingDimension(Workspace& ws);
-void ApplyEllipseEquivalents(Workspace& ws);
-bool TaperTest(Workspace& ws);
-bool SolveRegularCone(Workspace& ws);
-bool SolveCylinder(Workspace& ws);
+bool SolveMissingDimension(PartJob& ws);
+void ApplyEllipseEquivalents(PartJob& ws);
+bool TaperTest(PartJob& ws);
+bool SolveRegularCone(PartJob& ws);
+bool SolveCylinder(PartJob& ws);
 
 } // namespace frustik

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
-void SetStatus(Workspace& ws, const std::string& text)
+void SetStatus(PartJob& ws, const std::string& text)
 {
     if (ws.State.SuppressNextStatus) {
         ws.State.SuppressNextStatus = 0;
@@ -18,14 +18,14 @@ void SetStatus(Workspace& ws, const std::string& text)
     ws.Form.StatusLabel.information = false;
 }
 
-void SetInfoStatus(Workspace& ws, const std::string& text)
+void SetInfoStatus(PartJob& ws, const std::string& text)
 {
     ws.State.SuppressNextStatus = 0;
     ws.Form.StatusLabel.text = text;
     ws.Form.StatusLabel.information = true;
 }
 
-void ReportSaved(Workspace& ws, const std::string& path)
+void ReportSaved(PartJob& ws, const std::string& path)
 {
     const std::string name = std::filesystem::path(path).filename().string();
     if (ws.Form.StatusLabel.text.empty() || ws.Form.StatusLabel.information)
@@ -34,7 +34,7 @@ void ReportSaved(Workspace& ws, const std::string& path)
         ws.Form.StatusLabel.text += "; saved " + name;
 }
 
-void ClearStatus(Workspace& ws)
+void ClearStatus(PartJob& ws)
 {
     ws.State.Updating = 0;
     ws.Form.StatusLabel.text.clear();

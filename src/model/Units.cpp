@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
@@ -29,7 +29,7 @@ const char* PartKindName(PartKind kind)
     return "RegularCone";
 }
 
-UnitSystem CurrentUnitSystem(const Workspace& ws)
+UnitSystem CurrentUnitSystem(const PartJob& ws)
 {
     const int i = ws.Form.UnitsComboBox.index;
     if (i == 1 || i == 2)
@@ -55,8 +55,8 @@ float FromInches(UnitSystem units, float value)
     }
 }
 
-float ToInches(const Workspace& ws, float value) { return ToInches(CurrentUnitSystem(ws), value); }
-float FromInches(const Workspace& ws, float value) { return FromInches(CurrentUnitSystem(ws), value); }
+float ToInches(const PartJob& ws, float value) { return ToInches(CurrentUnitSystem(ws), value); }
+float FromInches(const PartJob& ws, float value) { return FromInches(CurrentUnitSystem(ws), value); }
 
 const char* UnitLabel(UnitSystem units)
 {
@@ -76,8 +76,8 @@ const char* UnitName(UnitSystem units)
     }
 }
 
-std::string UnitLabel(const Workspace& ws) { return UnitLabel(CurrentUnitSystem(ws)); }
-std::string UnitName(const Workspace& ws) { return UnitName(CurrentUnitSystem(ws)); }
+std::string UnitLabel(const PartJob& ws) { return UnitLabel(CurrentUnitSystem(ws)); }
+std::string UnitName(const PartJob& ws) { return UnitName(CurrentUnitSystem(ws)); }
 
 std::string FormatNumber(double value, char decimalSeparator)
 {
@@ -99,28 +99,28 @@ std::string FormatNumber(double value, char decimalSeparator)
     return s;
 }
 
-std::string FormatNumber(const Workspace& ws, double value)
+std::string FormatNumber(const PartJob& ws, double value)
 {
     return FormatNumber(value, ws.State.DecimalSeparator);
 }
 
-bool IsSquareTab(const Workspace& ws) { return ws.Form.TabControl2.index == 1; }
+bool IsSquareTab(const PartJob& ws) { return ws.Form.TabControl2.index == 1; }
 
-bool IsModified(const Workspace& ws)
+bool IsModified(const PartJob& ws)
 {
     return ws.Cone.TopShift != 0 || ws.Cone.TopAngle != 0 || ws.Cone.BottomAngle != 0;
 }
 
-bool IsSquareModified(const Workspace& ws)
+bool IsSquareModified(const PartJob& ws)
 {
     return ws.Cone.SquareTopXShift != 0 || ws.Cone.SquareTopYShift != 0 ||
            ws.Cone.SquareTopAngle != 0;
 }
 
-bool HasTopEllipse(const Workspace& ws) { return ws.Cone.TopEllipseWidth != 0; }
-bool HasBottomEllipse(const Workspace& ws) { return ws.Cone.BottomEllipseWidth != 0; }
+bool HasTopEllipse(const PartJob& ws) { return ws.Cone.TopEllipseWidth != 0; }
+bool HasBottomEllipse(const PartJob& ws) { return ws.Cone.BottomEllipseWidth != 0; }
 
-ConeModifierSet ConeModifiers(const Workspace& ws)
+ConeModifierSet ConeModifiers(const PartJob& ws)
 {
     ConeModifierSet s = 0;
     if (GetTopXShift(ws) != 0)
@@ -136,13 +136,13 @@ ConeModifierSet ConeModifiers(const Workspace& ws)
     return s;
 }
 
-ConeModifierSet ConeModifiersDisplay(const Workspace& ws)
+ConeModifierSet ConeModifiersDisplay(const PartJob& ws)
 {
     const ConeModifierSet s = ConeModifiers(ws);
     return s == 0 ? static_cast<ConeModifierSet>(cmRegular) : s;
 }
 
-PartKind GetPartKind(const Workspace& ws)
+PartKind GetPartKind(const PartJob& ws)
 {
     if (IsPipeTab(ws))
         return CurrentPipePart(ws) == PipePartKind::BranchPipe ? PartKind::BranchPipe
@@ -156,39 +156,39 @@ PartKind GetPartKind(const Workspace& ws)
     return cylinder ? PartKind::Cylinder : PartKind::RegularCone;
 }
 
-float GetTopDiameter(const Workspace& ws)
+float GetTopDiameter(const PartJob& ws)
 {
     return IsSquareTab(ws) ? ws.Cone.SquareTopDiameter : ws.Cone.TopDiameter;
 }
-void SetTopDiameter(Workspace& ws, float value)
+void SetTopDiameter(PartJob& ws, float value)
 {
     (IsSquareTab(ws) ? ws.Cone.SquareTopDiameter : ws.Cone.TopDiameter) = value;
 }
-float GetBottomDiameter(const Workspace& ws)
+float GetBottomDiameter(const PartJob& ws)
 {
     return IsSquareTab(ws) ? ws.Cone.SquareWidth : ws.Cone.BottomDiameter;
 }
-float GetHeight(const Workspace& ws)
+float GetHeight(const PartJob& ws)
 {
     return IsSquareTab(ws) ? ws.Cone.SquareHeight : ws.Cone.Height;
 }
-void SetHeight(Workspace& ws, float value)
+void SetHeight(PartJob& ws, float value)
 {
     (IsSquareTab(ws) ? ws.Cone.SquareHeight : ws.Cone.Height) = value;
 }
-float GetTopXShift(const Workspace& ws)
+float GetTopXShift(const PartJob& ws)
 {
     return IsSquareTab(ws) ? ws.Cone.SquareTopXShift : ws.Cone.TopShift;
 }
-float GetTopYShift(const Workspace& ws)
+float GetTopYShift(const PartJob& ws)
 {
     return IsSquareTab(ws) ? ws.Cone.SquareTopYShift : 0.0f;
 }
-float GetTopAngle(const Workspace& ws)
+float GetTopAngle(const PartJob& ws)
 {
     return IsSquareTab(ws) ? ws.Cone.SquareTopAngle : ws.Cone.TopAngle;
 }
-void SetTopAngle(Workspace& ws, float value)
+void SetTopAngle(PartJob& ws, float value)
 {
     (IsSquareTab(ws) ? ws.Cone.SquareTopAngle : ws.Cone.TopAngle) = value;
 }

@@ -8,7 +8,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // The exact conversion factors (1/2.54 and 1/25.4 to 15 significant digits) in extended
 // precision; the way back divides by the same constant so a typed value survives a round trip.
@@ -16,40 +16,40 @@ inline constexpr long double kInchesPerCentimeter = 0.393700787401575L;
 inline constexpr long double kInchesPerMillimeter = 0.0393700787401575L;
 
 // The unit system chosen in the settings (any other selection counts as inches).
-UnitSystem CurrentUnitSystem(const Workspace& ws);
+UnitSystem CurrentUnitSystem(const PartJob& ws);
 float ToInches(UnitSystem units, float value);
 float FromInches(UnitSystem units, float value);
-float ToInches(const Workspace& ws, float value);
-float FromInches(const Workspace& ws, float value);
+float ToInches(const PartJob& ws, float value);
+float FromInches(const PartJob& ws, float value);
 const char* UnitLabel(UnitSystem units);
 const char* UnitName(UnitSystem units);
-std::string UnitLabel(const Workspace& ws);
-std::string UnitName(const Workspace& ws);
+std::string UnitLabel(const PartJob& ws);
+std::string UnitName(const PartJob& ws);
 
 // "0.####": at least one integer digit, at most four decimals, trailing zeros dropped,
 // written with the given decimal separator.
 std::string FormatNumber(double value, char decimalSeparator = '.');
-std::string FormatNumber(const Workspace& ws, double value);
+std::string FormatNumber(const PartJob& ws, double value);
 
-bool IsSquareTab(const Workspace& ws);
-bool IsModified(const Workspace& ws);
-bool IsSquareModified(const Workspace& ws);
-bool HasTopEllipse(const Workspace& ws);
-bool HasBottomEllipse(const Workspace& ws);
-ConeModifierSet ConeModifiers(const Workspace& ws);        // empty set when nothing is present
-ConeModifierSet ConeModifiersDisplay(const Workspace& ws); // {Regular} instead of the empty set
-PartKind GetPartKind(const Workspace& ws);
+bool IsSquareTab(const PartJob& ws);
+bool IsModified(const PartJob& ws);
+bool IsSquareModified(const PartJob& ws);
+bool HasTopEllipse(const PartJob& ws);
+bool HasBottomEllipse(const PartJob& ws);
+ConeModifierSet ConeModifiers(const PartJob& ws);        // empty set when nothing is present
+ConeModifierSet ConeModifiersDisplay(const PartJob& ws); // {Regular} instead of the empty set
+PartKind GetPartKind(const PartJob& ws);
 
 // Tab-aware accessors: the Square-tab field when that tab is active, else the Cone-tab one.
-float GetTopDiameter(const Workspace& ws);
-void SetTopDiameter(Workspace& ws, float value);
-float GetBottomDiameter(const Workspace& ws);
-float GetHeight(const Workspace& ws);
-void SetHeight(Workspace& ws, float value);
-float GetTopXShift(const Workspace& ws);
-float GetTopYShift(const Workspace& ws);
-float GetTopAngle(const Workspace& ws);
-void SetTopAngle(Workspace& ws, float value);
+float GetTopDiameter(const PartJob& ws);
+void SetTopDiameter(PartJob& ws, float value);
+float GetBottomDiameter(const PartJob& ws);
+float GetHeight(const PartJob& ws);
+void SetHeight(PartJob& ws, float value);
+float GetTopXShift(const PartJob& ws);
+float GetTopYShift(const PartJob& ws);
+float GetTopAngle(const PartJob& ws);
+void SetTopAngle(PartJob& ws, float value);
 
 // Ramanujan's first approximation of an ellipse's perimeter, in float32 (w = short axis,
 // d = long axis); w = 0 is a circle of diameter d.

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/ModifiedDevelopers.h"
 
 namespace frustik {
@@ -33,7 +33,7 @@ double PolygonArea(const std::vector<TDPoint>& points)
     return std::fabs(twice) / 2;
 }
 
-double RegularConeBlankArea(const Workspace& ws)
+double RegularConeBlankArea(const PartJob& ws)
 {
     const ConeSolution& s = ws.Solution;
     const double R = s.LargeRadius, r = s.SmallRadius;
@@ -43,14 +43,14 @@ double RegularConeBlankArea(const Workspace& ws)
     return Finite(sector + tabs);
 }
 
-double CylinderBlankArea(const Workspace& ws)
+double CylinderBlankArea(const PartJob& ws)
 {
     const double w = ws.Solution.WidthX, h = ws.Cone.Height;
     const double ov = ws.Cone.HalfOverlap > 0 ? ws.Cone.HalfOverlap : 0;
     return Finite((w + 2 * ov) * h);
 }
 
-double ModifiedConeBlankArea(const Workspace& ws)
+double ModifiedConeBlankArea(const PartJob& ws)
 {
     const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, ModifiedConePointCount(ws));
     if (!e.ok)
@@ -66,7 +66,7 @@ double ModifiedConeBlankArea(const Workspace& ws)
     return Finite(PolygonArea(poly) + tabs);
 }
 
-double ModifiedCylinderBlankArea(const Workspace& ws)
+double ModifiedCylinderBlankArea(const PartJob& ws)
 {
     int n = ws.State.CircleDivisions;
     if (n < 3 || n > 3600)

@@ -8,7 +8,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 struct SquarePatternTrace;
 
 // Area enclosed by a closed polygon (the last point joins the first), never negative.
@@ -17,10 +17,10 @@ double PolygonArea(const std::vector<TDPoint>& points);
 // Square inches of the blank the last development of the part drew, from the model as it
 // stands (the mean surface while one is in force); 0 when nothing was developed. A side
 // cut is a line across the blank and takes no area from it.
-double RegularConeBlankArea(const Workspace& ws);
-double CylinderBlankArea(const Workspace& ws);
-double ModifiedConeBlankArea(const Workspace& ws);
-double ModifiedCylinderBlankArea(const Workspace& ws);
+double RegularConeBlankArea(const PartJob& ws);
+double CylinderBlankArea(const PartJob& ws);
+double ModifiedConeBlankArea(const PartJob& ws);
+double ModifiedCylinderBlankArea(const PartJob& ws);
 double SquareToRoundBlankArea(const SquarePatternTrace& trace);
 
 } // namespace frustik

@@ -7,33 +7,12 @@
 #include <vector>
 
 #include "geometry/CadDrawTypes.h"
+#include "model/PipePart.h"
 #include "model/SaveResult.h"
 
 namespace frustik {
 
-class Workspace;
-
-// Inputs of a branch pipe; lengths in inches, angles in degrees, like the rest of the model.
-struct BranchPipeDefinition {
-    float MainDiameter = 0;
-    float BranchDiameter = 0;
-    float BranchAngle = 90;  // between the two axes, 15 to 90
-    float BranchOffset = 0;  // of the branch axis from the main axis; 0 is centred
-    float BranchLength = 0;  // from where the axes cross, along the branch axis, to the free end
-    float MainLength = 0;    // the main pipe's length for its own pattern; 0 when not given
-    float BranchSeam = 0;    // plan angle of the branch's seam, degrees from the crotch side
-    // Plate: the wall thickness, the surface both typed diameters are measured on (0 inside,
-    // 1 mean, 2 outside) and the fit (0 set-on: the branch stands on the main's outside;
-    // 1 set-in: the branch passes through the hole to the main's inside). Each template is
-    // unrolled on its pipe's mean diameter; the curves are computed between the surfaces
-    // that touch.
-    float Thickness = 0;
-    int DiameterRef = 1;
-    int Fit = 0;
-};
-
-inline constexpr int kBranchSetOn = 0;
-inline constexpr int kBranchSetIn = 1;
+class PartJob;
 
 // The radii the templates are computed with (inches): the mean radii the templates are
 // unrolled on, and the main's and branch's surfaces that meet for each template.
@@ -43,14 +22,6 @@ struct BranchSurfaces {
     double holeMain = 0, holeBranch = 0;           // the hole template's curve
 };
 BranchSurfaces BranchSurfacesOf(const BranchPipeDefinition& d);
-
-// The measures shown for a branch pipe (inches).
-struct BranchPipeSolution {
-    float CrotchLength = 0; // shortest length of the branch, joint to free end
-    float HeelLength = 0;   // longest length of the branch
-    float HoleLength = 0;   // the hole's extent along the main pipe
-    float HoleWidth = 0;    // the hole's extent round the main pipe (arc length)
-};
 
 // A refused input: the control it concerns and the message for the status line.
 struct BranchPipeProblem {
@@ -120,9 +91,9 @@ TDPoint HoleTemplateShift(const BranchPipeGeometry& g);
 
 // Draws both templates into CadDraw1 (the branch template left, the hole template right) and,
 // when a dimension file is requested, writes both ordinate tables. The geometry must be ok.
-void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g);
+void DrawBranchPipe(PartJob& ws, const BranchPipeGeometry& g);
 // The lines of the dimension file of a branch pipe.
-std::vector<std::string> BranchPipeListing(const Workspace& ws, const BranchPipeGeometry& g);
+std::vector<std::string> BranchPipeListing(const PartJob& ws, const BranchPipeGeometry& g);
 
 // --- the branch pipe of the pipe tab (ws.Pipe.Branch) ---
 
@@ -130,15 +101,15 @@ std::vector<std::string> BranchPipeListing(const Workspace& ws, const BranchPipe
 // of the branch are ordinates whatever the seam's multiple of 15 degrees.
 inline constexpr int kBranchOrdinates = 24;
 // Points along the curve: finer for the printout and the CAD files.
-int BranchOutlinePoints(const Workspace& ws);
+int BranchOutlinePoints(const PartJob& ws);
 // The geometry of the workspace's branch pipe at the current outline.
-BranchPipeGeometry BranchGeometryOf(const Workspace& ws);
+BranchPipeGeometry BranchGeometryOf(const PartJob& ws);
 // Clears the flat-pattern view, draws both templates and fills the branch results; false
 // (nothing drawn) when the inputs are refused.
-bool DevelopBranchPipe(Workspace& ws);
+bool DevelopBranchPipe(PartJob& ws);
 // The Dimension File command on the pipe tab for a branch pipe, once a file is chosen.
-SaveResult WriteBranchDimensionFile(Workspace& ws, const std::string& path);
+SaveResult WriteBranchDimensionFile(PartJob& ws, const std::string& path);
 // Both ordinate tables as the result band shows them (one line a row, user units).
-std::string BranchOrdinateTableText(const Workspace& ws);
+std::string BranchOrdinateTableText(const PartJob& ws);
 
 } // namespace frustik

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/Status.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/BranchPipe.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/PatternDraw.h"
@@ -17,19 +17,19 @@ constexpr int kFineOutlinePoints = 720;
 
 } // namespace
 
-int BranchOutlinePoints(const Workspace& ws)
+int BranchOutlinePoints(const PartJob& ws)
 {
     return ws.State.PrintMode || ws.State.CircleDivisions > kScreenOutlinePoints
                ? kFineOutlinePoints
                : kScreenOutlinePoints;
 }
 
-BranchPipeGeometry BranchGeometryOf(const Workspace& ws)
+BranchPipeGeometry BranchGeometryOf(const PartJob& ws)
 {
     return ComputeBranchPipe(ws.Pipe.Branch, kBranchOrdinates, BranchOutlinePoints(ws));
 }
 
-bool DevelopBranchPipe(Workspace& ws)
+bool DevelopBranchPipe(PartJob& ws)
 {
     ws.CadDraw1.Clear();
     const BranchPipeGeometry g = BranchGeometryOf(ws);
@@ -46,7 +46,7 @@ bool DevelopBranchPipe(Workspace& ws)
     return true;
 }
 
-SaveResult WriteBranchDimensionFile(Workspace& ws, const std::string& path)
+SaveResult WriteBranchDimensionFile(PartJob& ws, const std::string& path)
 {
     const BranchPipeProblem problem = CheckBranchPipe(ws.Pipe.Branch);
     if (problem) {
@@ -61,7 +61,7 @@ SaveResult WriteBranchDimensionFile(Workspace& ws, const std::string& path)
     return WriteDimensionFile(ws, BranchPipeListing(ws, g));
 }
 
-std::string BranchOrdinateTableText(const Workspace& ws)
+std::string BranchOrdinateTableText(const PartJob& ws)
 {
     const BranchPipeGeometry g = ComputeBranchPipe(ws.Pipe.Branch, kBranchOrdinates, 1);
     if (!g.ok)

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/BranchPipe.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/PatternDraw.h"
@@ -28,7 +28,7 @@ bool Visible(double x1, double y1, double x2, double y2)
 
 // A curve through the points, shifted. Points too close to the last one kept are passed
 // over, so the curve stays joined; the last point always ends it.
-void DrawCurve(Workspace& ws, const std::vector<TDPoint>& p, const TDPoint& shift)
+void DrawCurve(PartJob& ws, const std::vector<TDPoint>& p, const TDPoint& shift)
 {
     std::vector<TDPoint> kept;
     for (const TDPoint& q : p)
@@ -70,7 +70,7 @@ TDPoint HoleTemplateShift(const BranchPipeGeometry& g)
     return {kPi * g.r + gap - b.x1, g.freeEndY / 2 - (b.y1 + b.y2) / 2, 0};
 }
 
-void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g)
+void DrawBranchPipe(PartJob& ws, const BranchPipeGeometry& g)
 {
     TCadDraw& cad = ws.CadDraw1;
     const double pr = kPi * g.r;
@@ -121,7 +121,7 @@ void DrawBranchPipe(Workspace& ws, const BranchPipeGeometry& g)
         WriteDimensionFile(ws, BranchPipeListing(ws, g));
 }
 
-std::vector<std::string> BranchPipeListing(const Workspace& ws, const BranchPipeGeometry& g)
+std::vector<std::string> BranchPipeListing(const PartJob& ws, const BranchPipeGeometry& g)
 {
     DimensionListing out(ws);
     out.Header();

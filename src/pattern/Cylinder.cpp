@@ -4,13 +4,13 @@
 
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternDraw.h"
 
 namespace frustik {
 
-void DevelopCylinder(Workspace& ws)
+void DevelopCylinder(PartJob& ws)
 {
     ws.CadDraw1.Clear();
     ws.Form.RegularDataDisplay.visible = false;

@@ -3,7 +3,7 @@
 // calculator's routines in the value-returning form the developers read best.
 #include "pattern/DevelopGeometry.h"
 
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 #include "geometry/SingleGeometry.h"
 
 namespace frustik::devgeom {

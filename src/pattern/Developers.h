@@ -4,16 +4,16 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
-void DevelopRegularCone(Workspace& ws);
-void DevelopRegularConeForPrint(Workspace& ws);
-void DevelopCylinder(Workspace& ws);
-void DevelopModifiedCone(Workspace& ws);
-void DevelopModifiedCylinder(Workspace& ws);
+void DevelopRegularCone(PartJob& ws);
+void DevelopRegularConeForPrint(PartJob& ws);
+void DevelopCylinder(PartJob& ws);
+void DevelopModifiedCone(PartJob& ws);
+void DevelopModifiedCylinder(PartJob& ws);
 // 0 on success, 2 when a triangle could not be closed.
-int DevelopSquareToRound(Workspace& ws);
+int DevelopSquareToRound(PartJob& ws);
 // Nests regular-cone pieces on the sheet in CadDraw2; returns the larger orientation count.
-int NestOnSheet(Workspace& ws);
+int NestOnSheet(PartJob& ws);
 
 } // namespace frustik

@@ -10,17 +10,17 @@
 
 #include <fmt/format.h>
 
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 
 #include "model/Status.h"
 #include "model/Plate.h"
 #include "pattern/PatternAccuracy.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
-DimensionListing::DimensionListing(const Workspace& ws) : FWs(ws) {}
+DimensionListing::DimensionListing(const PartJob& ws) : FWs(ws) {}
 
 void DimensionListing::Header()
 {
@@ -68,7 +68,7 @@ void DimensionListing::GeneratorLengths(const std::vector<float>& inches)
         Line(fmt::format("({}) L={}", i, Length(inches[i])));
 }
 
-SaveResult WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines)
+SaveResult WriteDimensionFile(PartJob& ws, const std::vector<std::string>& lines)
 {
     namespace fs = std::filesystem;
     const fs::path target = ws.State.DimensionFilePath;

@@ -9,13 +9,13 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // Collects the lines of one listing; lengths are given in inches and shown in the
 // display unit with two decimals.
 class DimensionListing {
 public:
-    explicit DimensionListing(const Workspace& ws);
+    explicit DimensionListing(const PartJob& ws);
     // The four header lines every listing starts with.
     void Header();
     void Line(std::string text) { FLines.push_back(std::move(text)); }
@@ -27,7 +27,7 @@ public:
     const std::vector<std::string>& Lines() const { return FLines; }
 
 private:
-    const Workspace& FWs;
+    const PartJob& FWs;
     std::vector<std::string> FLines;
 };
 
@@ -35,6 +35,6 @@ private:
 // renamed into place, so a failed write never leaves half a listing. A failure is shown in
 // a message box. Clears the request either way; the result is also kept in
 // ws.State.DimensionFileResult for the command that asked for the listing.
-SaveResult WriteDimensionFile(Workspace& ws, const std::vector<std::string>& lines);
+SaveResult WriteDimensionFile(PartJob& ws, const std::vector<std::string>& lines);
 
 } // namespace frustik

@@ -7,7 +7,7 @@
 
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/DevelopGeometry.h"
 #include "pattern/Developers.h"
 #include "pattern/DimensionFile.h"
@@ -83,7 +83,7 @@ void ListEdge(DimensionListing& out, const DevelopedEdge& e, float previousAngle
 
 } // namespace
 
-bool NeedsFineDivisions(const Workspace& ws)
+bool NeedsFineDivisions(const PartJob& ws)
 {
     const FormState& f = ws.Form;
     const bool bends = f.BendLinesCheckBox.checked && BendCount(ws) > 3;
@@ -94,7 +94,7 @@ bool NeedsFineDivisions(const Workspace& ws)
     return bends || cuts || seam;
 }
 
-int ModifiedConePointCount(const Workspace& ws)
+int ModifiedConePointCount(const PartJob& ws)
 {
     // A chord tolerance sets the count for the screen, the print and the files alike; the
     // marks still get one rim point per plan degree at least.
@@ -105,7 +105,7 @@ int ModifiedConePointCount(const Workspace& ws)
     return ws.State.PrintMode ? 100 : 40;
 }
 
-ModifiedConeEdges DevelopModifiedConeEdges(const Workspace& ws, int n)
+ModifiedConeEdges DevelopModifiedConeEdges(const PartJob& ws, int n)
 {
     ModifiedConeEdges r;
     r.n = n;
@@ -142,7 +142,7 @@ ModifiedConeEdges DevelopModifiedConeEdges(const Workspace& ws, int n)
     return r;
 }
 
-void ModifiedConeOverlap(Workspace& ws, const TDPoint& tf, const TDPoint& tl, const TDPoint& bf,
+void ModifiedConeOverlap(PartJob& ws, const TDPoint& tf, const TDPoint& tl, const TDPoint& bf,
                          const TDPoint& bl)
 {
     const float ov = ws.Cone.HalfOverlap;
@@ -161,7 +161,7 @@ void ModifiedConeOverlap(Workspace& ws, const TDPoint& tf, const TDPoint& tl, co
     DrawPatternLine(ws, kColorRed, 1, b1.x, b1.y, b2.x, b2.y);
 }
 
-void DevelopModifiedCone(Workspace& ws)
+void DevelopModifiedCone(PartJob& ws)
 {
     const int n = ModifiedConePointCount(ws);
     ws.State.CircleDivisions = n;

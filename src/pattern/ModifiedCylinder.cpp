@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/Developers.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/ModifiedDevelopers.h"
@@ -98,7 +98,7 @@ std::vector<float> GeneratorTrueLengths(const TPathArray& topRim, const TPathArr
     return lengths;
 }
 
-ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n)
+ModifiedCylinderEdges DevelopModifiedCylinderEdges(const PartJob& ws, int n)
 {
     ModifiedCylinderEdges r;
     r.n = n;
@@ -143,7 +143,7 @@ ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n)
     return r;
 }
 
-void DevelopModifiedCylinder(Workspace& ws)
+void DevelopModifiedCylinder(PartJob& ws)
 {
     TCadDraw& cad = ws.CadDraw1;
     cad.Clear();

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "geometry/CadDrawTypes.h"
-#include "view3d/PartModel3D.h"
+#include "model/PartModel3D.h"
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // True when a mark needs one rim point per plan degree (bends, side cuts, seam).
-bool NeedsFineDivisions(const Workspace& ws);
+bool NeedsFineDivisions(const PartJob& ws);
 // Rim points of a modified cone: 360 for marks, else 100 in print mode, else 40.
-int ModifiedConePointCount(const Workspace& ws);
+int ModifiedConePointCount(const PartJob& ws);
 
 // One developed edge of a modified cone. Point k of the outline is rim point k laid flat;
 // theta and length hold the accumulated angle and generator length of points 0 .. N, where
@@ -37,9 +37,9 @@ struct ModifiedConeEdges {
 };
 
 // Rims, apex and both developed edges for n rim points (no drawing).
-ModifiedConeEdges DevelopModifiedConeEdges(const Workspace& ws, int n);
+ModifiedConeEdges DevelopModifiedConeEdges(const PartJob& ws, int n);
 // Red overlap lines on layer 2 outside both straight edges.
-void ModifiedConeOverlap(Workspace& ws, const TDPoint& tf, const TDPoint& tl, const TDPoint& bf,
+void ModifiedConeOverlap(PartJob& ws, const TDPoint& tf, const TDPoint& tl, const TDPoint& bf,
                          const TDPoint& bl);
 
 // The unrolled edges of a modified cylinder: N + 1 points each from x = -P/2 to x = P/2,
@@ -55,7 +55,7 @@ struct ModifiedCylinderEdges {
     float ytop = 0; // highest point of the developed top edge
 };
 
-ModifiedCylinderEdges DevelopModifiedCylinderEdges(const Workspace& ws, int n);
+ModifiedCylinderEdges DevelopModifiedCylinderEdges(const PartJob& ws, int n);
 
 // The true length of the generator through each rim point: the distance in space from bottom
 // rim point k to top rim point k, the two ends of one straight line on the part.
@@ -75,6 +75,6 @@ struct SquarePatternTrace {
     std::vector<Segment> cornerToTop;
     std::vector<Segment> bottom;
 };
-int DevelopSquareToRound(Workspace& ws, SquarePatternTrace* trace);
+int DevelopSquareToRound(PartJob& ws, SquarePatternTrace* trace);
 
 } // namespace frustik

@@ -9,7 +9,7 @@
 
 #include "model/Evaluator.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 
 namespace frustik {
 
@@ -49,7 +49,7 @@ int SmallestWithin(double tol, const std::function<double(int)>& error)
 
 } // namespace
 
-PatternAccuracy ModifiedConeAccuracy(const Workspace& ws, int n)
+PatternAccuracy ModifiedConeAccuracy(const PartJob& ws, int n)
 {
     PatternAccuracy a;
     const ModifiedConeEdges coarse = DevelopModifiedConeEdges(ws, n);
@@ -67,7 +67,7 @@ PatternAccuracy ModifiedConeAccuracy(const Workspace& ws, int n)
     return a;
 }
 
-PatternAccuracy ModifiedCylinderAccuracy(const Workspace& ws, int n)
+PatternAccuracy ModifiedCylinderAccuracy(const PartJob& ws, int n)
 {
     PatternAccuracy a;
     const ModifiedCylinderEdges coarse = DevelopModifiedCylinderEdges(ws, n);
@@ -86,7 +86,7 @@ PatternAccuracy ModifiedCylinderAccuracy(const Workspace& ws, int n)
     return a;
 }
 
-PatternAccuracy SquareToRoundAccuracy(const Workspace& ws, const SquarePatternTrace& trace)
+PatternAccuracy SquareToRoundAccuracy(const PartJob& ws, const SquarePatternTrace& trace)
 {
     PatternAccuracy a;
     const int n = 4 * std::clamp(ws.Cone.BendsPerCorner, 4, 10);
@@ -102,7 +102,7 @@ PatternAccuracy SquareToRoundAccuracy(const Workspace& ws, const SquarePatternTr
     return a;
 }
 
-double ChordToleranceInches(const Workspace& ws)
+double ChordToleranceInches(const PartJob& ws)
 {
     const std::string& text = ws.Form.ChordTolerance.text;
     if (text.empty())
@@ -110,12 +110,12 @@ double ChordToleranceInches(const Workspace& ws)
     std::string t = text;
     std::replace(t.begin(), t.end(), ',', '.');
     const EvalResult r = Evaluate(t);
-    if (!(r.code == 1 || r.code == 2) || !std::isfinite(r.value) || !(r.value > 0))
+    if (!IsNumber(r.code) || !std::isfinite(r.value) || !(r.value > 0))
         return 0;
     return ToInches(ws, static_cast<float>(r.value));
 }
 
-int ModifiedConeDivisions(const Workspace& ws, int classic)
+int ModifiedConeDivisions(const PartJob& ws, int classic)
 {
     const double tol = ChordToleranceInches(ws);
     if (!(tol > 0))
@@ -123,7 +123,7 @@ int ModifiedConeDivisions(const Workspace& ws, int classic)
     return SmallestWithin(tol, [&ws](int n) { return ModifiedConeAccuracy(ws, n).chord; });
 }
 
-int ModifiedCylinderDivisions(const Workspace& ws, int classic)
+int ModifiedCylinderDivisions(const PartJob& ws, int classic)
 {
     const double tol = ChordToleranceInches(ws);
     if (!(tol > 0))

@@ -6,17 +6,17 @@
 #include <cmath>
 #include <limits>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/DimensionFile.h"
 
 namespace frustik {
 
-TCadDraw& PatternView(Workspace& ws, int view)
+TCadDraw& PatternView(PartJob& ws, int view)
 {
     return view == 2 ? ws.CadDraw2 : ws.CadDraw1;
 }
 
-void DrawPatternLine(Workspace& ws, TAlphaColor colour, int view, double x1, double y1, double x2,
+void DrawPatternLine(PartJob& ws, TAlphaColor colour, int view, double x1, double y1, double x2,
                      double y2)
 {
     TCadDraw& cad = PatternView(ws, view);
@@ -24,7 +24,7 @@ void DrawPatternLine(Workspace& ws, TAlphaColor colour, int view, double x1, dou
     cad.MakeLine(x1, y1, 0, x2, y2, 0);
 }
 
-void DrawPatternArc(Workspace& ws, int32_t layer, TAlphaColor colour, int view, double cx,
+void DrawPatternArc(PartJob& ws, int32_t layer, TAlphaColor colour, int view, double cx,
                     double cy, double startAngle, double endAngle, double radius)
 {
     TCadDraw& cad = PatternView(ws, view);
@@ -33,7 +33,7 @@ void DrawPatternArc(Workspace& ws, int32_t layer, TAlphaColor colour, int view, 
     cad.MakeArc(1, cx, cy, 0, radius, startAngle, endAngle);
 }
 
-int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle, double endAngle,
+int DrawChordArc(PartJob& ws, TAlphaColor colour, int view, double startAngle, double endAngle,
                  double radius)
 {
     if (!std::isfinite(startAngle) || !std::isfinite(endAngle) || !std::isfinite(radius))
@@ -71,7 +71,7 @@ namespace {
 // does not have, and which drew them as dots).
 constexpr double kDegToRad = 3.14159265358979323846 / 180;
 
-double GlyphSize(Workspace& ws)
+double GlyphSize(PartJob& ws)
 {
     constexpr double kBig = std::numeric_limits<double>::max();
     double minX = kBig, minY = kBig, maxX = -kBig, maxY = -kBig;
@@ -108,7 +108,7 @@ double GlyphSize(Workspace& ws)
 
 } // namespace
 
-void DrawArrowHead(Workspace& ws, int kind, double x, double y)
+void DrawArrowHead(PartJob& ws, int kind, double x, double y)
 {
     ws.CadDraw1.CadSettings.current_layer = kLayerArrows;
     const double s = GlyphSize(ws);
@@ -124,7 +124,7 @@ void DrawArrowHead(Workspace& ws, int kind, double x, double y)
     DrawPatternLine(ws, kColorAqua, 1, bx, by, x, y);
 }
 
-void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y)
+void DrawLabelGlyph(PartJob& ws, const std::string& letter, double x, double y)
 {
     const double s = GlyphSize(ws);
     if (letter == "X") {
@@ -141,7 +141,7 @@ void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y
     }
 }
 
-void LabelTrueLength(Workspace& ws, double x1, double y1, double x2, double y2, float inches)
+void LabelTrueLength(PartJob& ws, double x1, double y1, double x2, double y2, float inches)
 {
     const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(inches))
@@ -156,7 +156,7 @@ void LabelTrueLength(Workspace& ws, double x1, double y1, double x2, double y2, 
     st.CurrentColor = colour;
 }
 
-void DrawExtentsBox(Workspace& ws)
+void DrawExtentsBox(PartJob& ws)
 {
     TSettings& st = ws.CadDraw1.CadSettings;
     st.current_layer = kLayerExtents;
@@ -169,7 +169,7 @@ void DrawExtentsBox(Workspace& ws)
     ws.Solution.HeightY = static_cast<float>(std::fabs(y2 - y1));
 }
 
-void ZoomPatternView(Workspace& ws, int view)
+void ZoomPatternView(PartJob& ws, int view)
 {
     if (view == 1) {
         ws.CadDraw1.SetExtents();

@@ -9,7 +9,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 class TCadDraw;
 
 // Colours of the pattern views (ARGB).
@@ -32,32 +32,32 @@ inline constexpr int32_t kLayerArrows = 7;
 inline constexpr int32_t kLayerExtents = 8;
 
 // View number 2 is the sheet view CadDraw2; any other number is the flat-pattern view CadDraw1.
-TCadDraw& PatternView(Workspace& ws, int view);
+TCadDraw& PatternView(PartJob& ws, int view);
 
 // A line in the view's current layer and line type, in the given colour (z = 0).
-void DrawPatternLine(Workspace& ws, TAlphaColor colour, int view, double x1, double y1, double x2,
+void DrawPatternLine(PartJob& ws, TAlphaColor colour, int view, double x1, double y1, double x2,
                      double y2);
 // A counter-clockwise arc; sets the view's current layer and colour first.
-void DrawPatternArc(Workspace& ws, int32_t layer, TAlphaColor colour, int view, double cx,
+void DrawPatternArc(PartJob& ws, int32_t layer, TAlphaColor colour, int view, double cx,
                     double cy, double startAngle, double endAngle, double radius);
 // The arc about the origin as chords about 0.2 long, for cutting from a print.
 // Returns the number of chords drawn.
-int DrawChordArc(Workspace& ws, TAlphaColor colour, int view, double startAngle, double endAngle,
+int DrawChordArc(PartJob& ws, TAlphaColor colour, int view, double startAngle, double endAngle,
                  double radius);
 // An aqua arrowhead with its tip at (x, y) in the flat-pattern view: kind 1 up, 2 down,
 // 3 right, 4 left. Switches the view's current layer to 7 and leaves it there.
-void DrawArrowHead(Workspace& ws, int kind, double x, double y);
+void DrawArrowHead(PartJob& ws, int kind, double x, double y);
 // The letters "X", "Y" and "A" as aqua strokes centred on (x, y) in the flat-pattern view.
-void DrawLabelGlyph(Workspace& ws, const std::string& letter, double x, double y);
+void DrawLabelGlyph(PartJob& ws, const std::string& letter, double x, double y);
 // The true length of the line from (x1, y1) to (x2, y2), written at its middle on layer 7 in
 // aqua, in the display unit with two decimals: read off the screen when laying a part out by
 // hand, and hidden with the other annotations from every export. A line or length that is not
 // finite gets no text. Keeps the view's current layer and colour.
-void LabelTrueLength(Workspace& ws, double x1, double y1, double x2, double y2, float inches);
+void LabelTrueLength(PartJob& ws, double x1, double y1, double x2, double y2, float inches);
 // Grey box on layer 8 round the flat-pattern view's current extents; sets WidthX and HeightY.
-void DrawExtentsBox(Workspace& ws);
+void DrawExtentsBox(PartJob& ws);
 // View 1: recompute the flat-pattern extents and zoom to them; view 2: zoom the sheet view.
-void ZoomPatternView(Workspace& ws, int view);
+void ZoomPatternView(PartJob& ws, int view);
 
 // Longest chord-arc drawn in full chords of 0.2; longer arcs get fewer, longer chords.
 inline constexpr int kMaxChordSegments = 20000;

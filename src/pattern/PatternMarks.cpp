@@ -10,7 +10,7 @@
 #include "model/Input.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "geometry/SingleGeometry.h"
 #include "pattern/PatternDraw.h"
 
@@ -30,13 +30,13 @@ float PatternAngle(float planAngle, float angleA)
 // An edit's expression in inches; unreadable, empty or non-finite text counts as 0.
 // Under a comma locale the edits show a decimal comma (the width written back from an arc
 // length has one); it is read as the decimal point, as the input fields are.
-float ReadLengthEdit(Workspace& ws, const Edit& edit)
+float ReadLengthEdit(PartJob& ws, const Edit& edit)
 {
     std::string text = edit.text;
     if (ws.State.DecimalSeparator == ',')
         std::replace(text.begin(), text.end(), ',', '.');
     const EvalResult result = Evaluate(text);
-    if (result.code != 1 && result.code != 2) return 0;
+    if (!IsNumber(result.code)) return 0;
     const float inches = ToInches(ws, static_cast<float>(result.value));
     return std::isfinite(inches) ? inches : 0.0f;
 }
@@ -60,7 +60,7 @@ float CutAngle(float w, float d)
     return LineAngle(y, x, 0.0f, 0.0f);
 }
 
-void ConeBends(Workspace& ws, int n, const PatternOutlines* outlines)
+void ConeBends(PartJob& ws, int n, const PatternOutlines* outlines)
 {
     if (!ws.Form.BendLinesCheckBox.checked) return;
     ws.CadDraw1.CadSettings.current_layer = kLayerBends;
@@ -74,7 +74,7 @@ void ConeBends(Workspace& ws, int n, const PatternOutlines* outlines)
     }
 }
 
-void VerticalPatternLine(Workspace& ws, TAlphaColor colour, float x)
+void VerticalPatternLine(PartJob& ws, TAlphaColor colour, float x)
 {
     DrawPatternLine(ws, colour, 1, x, ws.Solution.PatternY1, x, ws.Solution.PatternY2);
 }
@@ -90,7 +90,7 @@ double ExportLength(UnitSystem units, double inches)
     }
 }
 
-void CylinderBends(Workspace& ws, int n)
+void CylinderBends(PartJob& ws, int n)
 {
     ws.CadDraw1.CadSettings.current_layer = kLayerBends;
     const float width = ws.Solution.WidthX;
@@ -98,7 +98,7 @@ void CylinderBends(Workspace& ws, int n)
     for (int i = 1; i <= n; ++i) VerticalPatternLine(ws, kColorGreen, i * step - width / 2.0f);
 }
 
-void SideCuts(Workspace& ws, const PatternOutlines* outlines)
+void SideCuts(PartJob& ws, const PatternOutlines* outlines)
 {
     ConeSolution& s = ws.Solution;
     if (s.IsCylinder) {
@@ -130,7 +130,7 @@ void SideCuts(Workspace& ws, const PatternOutlines* outlines)
 
 } // namespace
 
-void MarkSeamBendsSideCuts(Workspace& ws, const PatternOutlines* outlines)
+void MarkSeamBendsSideCuts(PartJob& ws, const PatternOutlines* outlines)
 {
     const int n = std::min(BendCount(ws), kMaxBendLines);
     if (n >= 4) {
@@ -156,7 +156,7 @@ void MarkSeamBendsSideCuts(Workspace& ws, const PatternOutlines* outlines)
     }
 }
 
-bool SideCutCheck(Workspace& ws)
+bool SideCutCheck(PartJob& ws)
 {
     FormState& f = ws.Form;
     ConeDefinition& c = ws.Cone;
@@ -185,13 +185,13 @@ bool SideCutCheck(Workspace& ws)
     return false;
 }
 
-void SideCutAngles(Workspace& ws)
+void SideCutAngles(PartJob& ws)
 {
     ws.Solution.TopCutAngle = CutAngle(ws.Cone.TopCutWidth, ws.Cone.TopDiameter);
     ws.Solution.BottomCutAngle = CutAngle(ws.Cone.BottomCutWidth, ws.Cone.BottomDiameter);
 }
 
-void RadialLine(Workspace& ws, TAlphaColor colour, float angle)
+void RadialLine(PartJob& ws, TAlphaColor colour, float angle)
 {
     float x1, y1, x2, y2;
     PolarPoint(angle, ws.Solution.SmallRadius, x1, y1);
@@ -199,7 +199,7 @@ void RadialLine(Workspace& ws, TAlphaColor colour, float angle)
     DrawPatternLine(ws, colour, 1, x1, y1, x2, y2);
 }
 
-void OutlineLine(Workspace& ws, const PatternOutlines& outlines, int kind, float planAngle)
+void OutlineLine(PartJob& ws, const PatternOutlines& outlines, int kind, float planAngle)
 {
     const size_t count = outlines.Top.size();
     if (count == 0 || outlines.Bottom.size() != count || !std::isfinite(planAngle)) return;
@@ -218,7 +218,7 @@ void OutlineLine(Workspace& ws, const PatternOutlines& outlines, int kind, float
     DrawPatternLine(ws, colour, 1, p.x, p.y, q.x, q.y);
 }
 
-bool HasDrawnPart(const Workspace& ws, int view, int32_t firstLayer, int32_t lastLayer)
+bool HasDrawnPart(const PartJob& ws, int view, int32_t firstLayer, int32_t lastLayer)
 {
     const TCadDraw& draw = view == 2 ? ws.CadDraw2 : ws.CadDraw1;
     for (const TElement& e : draw.Elements) {
@@ -233,7 +233,7 @@ bool HasDrawnPart(const Workspace& ws, int view, int32_t firstLayer, int32_t las
     return false;
 }
 
-SaveResult RefuseUncalculatedPart(Workspace& ws, const std::string& title)
+SaveResult RefuseUncalculatedPart(PartJob& ws, const std::string& title)
 {
     const char* reason = "The part is not calculated, so there is nothing to write: enter the "
                          "dimensions the part needs and press Calculate. No file was written.";
@@ -241,13 +241,13 @@ SaveResult RefuseUncalculatedPart(Workspace& ws, const std::string& title)
     return SaveResult::Refused(reason);
 }
 
-void DeleteLayer(Workspace& ws, int32_t layer)
+void DeleteLayer(PartJob& ws, int32_t layer)
 {
     for (TElement& e : ws.CadDraw1.Elements)
         if (e.Layer == layer) e.Deleted = true;
 }
 
-void ConvertExportUnits(Workspace& ws, int view)
+void ConvertExportUnits(PartJob& ws, int view)
 {
     const bool pattern = view != 2;
     const UnitSystem units = CurrentUnitSystem(ws);
@@ -267,7 +267,7 @@ void ConvertExportUnits(Workspace& ws, int view)
     }
 }
 
-void HideAnnotationLayers(Workspace& ws, int view)
+void HideAnnotationLayers(PartJob& ws, int view)
 {
     // The pattern's extents box (layer 8) is written with the pattern; the sheet's is not.
     TSettings& st = (view == 2 ? ws.CadDraw2 : ws.CadDraw1).CadSettings;
@@ -275,7 +275,7 @@ void HideAnnotationLayers(Workspace& ws, int view)
     for (int l = 5; l <= last; ++l) st.visible_layer[l] = false;
 }
 
-void ShowAnnotationLayers(Workspace& ws, int view)
+void ShowAnnotationLayers(PartJob& ws, int view)
 {
     TSettings& st = (view == 2 ? ws.CadDraw2 : ws.CadDraw1).CadSettings;
     for (int l = 5; l <= 8; ++l) st.visible_layer[l] = true;

@@ -2,7 +2,7 @@
 // The flat pattern of a right circular cone frustum: an annular sector with its marks.
 #include <cmath>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternDraw.h"
 #include "pattern/PatternMarks.h"
@@ -20,7 +20,7 @@ struct SectorCorners {
 };
 
 // Clears the view and checks the sector; false (after the message) when it cannot be drawn.
-bool StartRegularCone(Workspace& ws)
+bool StartRegularCone(PartJob& ws)
 {
     ws.CadDraw1.Clear();
     ws.Form.RegularDataDisplay.visible = false;
@@ -38,7 +38,7 @@ bool StartRegularCone(Workspace& ws)
     return true;
 }
 
-SectorCorners ComputeCorners(Workspace& ws)
+SectorCorners ComputeCorners(PartJob& ws)
 {
     const ConeSolution& s = ws.Solution;
     const float e = (90.0f - s.AngleA / 2.0f) / kDegreesPerRadian;
@@ -52,14 +52,14 @@ SectorCorners ComputeCorners(Workspace& ws)
     return c;
 }
 
-void DrawEdges(Workspace& ws, const SectorCorners& c)
+void DrawEdges(PartJob& ws, const SectorCorners& c)
 {
     DrawPatternLine(ws, kColorWhite, 1, c.xo, c.yo, c.xi, c.yi);
     DrawPatternLine(ws, kColorWhite, 1, -c.xo, c.yo, -c.xi, c.yi);
 }
 
 // Draws the overlap tabs; from here on their ends stand for the sector's corners.
-void DrawOverlap(Workspace& ws, SectorCorners& c)
+void DrawOverlap(PartJob& ws, SectorCorners& c)
 {
     if (!(ws.Cone.HalfOverlap > 0)) return;
     ConeSolution& s = ws.Solution;
@@ -84,7 +84,7 @@ void DrawOverlap(Workspace& ws, SectorCorners& c)
 }
 
 // Sizes the flat-pattern view to the cone before the zoom step refits it.
-void SetViewHeight(Workspace& ws)
+void SetViewHeight(PartJob& ws)
 {
     TSettings& st = ws.CadDraw1.CadSettings;
     const size_t view = st.current_view >= 1 && st.current_view <= 4 ? size_t(st.current_view) : 1;
@@ -92,7 +92,7 @@ void SetViewHeight(Workspace& ws)
     ws.CadDraw1.SetScale(-1);
 }
 
-void HeightDimension(Workspace& ws, const SectorCorners& c)
+void HeightDimension(PartJob& ws, const SectorCorners& c)
 {
     ConeSolution& s = ws.Solution;
     const float bigR = s.LargeRadius;
@@ -126,7 +126,7 @@ void HeightDimension(Workspace& ws, const SectorCorners& c)
     }
 }
 
-void WidthDimension(Workspace& ws, const SectorCorners& c)
+void WidthDimension(PartJob& ws, const SectorCorners& c)
 {
     const float bigR = ws.Solution.LargeRadius;
     auto line = [&ws](double x1, double y1, double x2, double y2) {
@@ -150,7 +150,7 @@ void WidthDimension(Workspace& ws, const SectorCorners& c)
     }
 }
 
-void AngleMark(Workspace& ws)
+void AngleMark(PartJob& ws)
 {
     const ConeSolution& s = ws.Solution;
     const float a = s.AngleA;
@@ -162,7 +162,7 @@ void AngleMark(Workspace& ws)
 
 } // namespace
 
-void DevelopRegularCone(Workspace& ws)
+void DevelopRegularCone(PartJob& ws)
 {
     if (!StartRegularCone(ws)) return;
     SectorCorners c = ComputeCorners(ws);
@@ -179,7 +179,7 @@ void DevelopRegularCone(Workspace& ws)
     ZoomPatternView(ws, 1);
 }
 
-void DevelopRegularConeForPrint(Workspace& ws)
+void DevelopRegularConeForPrint(PartJob& ws)
 {
     if (!StartRegularCone(ws)) return;
     SectorCorners c = ComputeCorners(ws);

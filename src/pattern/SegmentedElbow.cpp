@@ -9,7 +9,7 @@
 
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/PatternAccuracy.h"
 #include "pattern/PatternDraw.h"
@@ -25,19 +25,19 @@ constexpr int kFineOutlinePoints = 360;
 
 // A line, left out when it has no length: with a bend radius of half the diameter the throat
 // closes to a point, and CAD readers refuse lines of no length.
-void Segment(Workspace& ws, TAlphaColor colour, int view, double x1, double y1, double x2, double y2)
+void Segment(PartJob& ws, TAlphaColor colour, int view, double x1, double y1, double x2, double y2)
 {
     if (std::fabs(x1 - x2) > 1e-9 || std::fabs(y1 - y2) > 1e-9)
         DrawPatternLine(ws, colour, view, x1, y1, x2, y2);
 }
 
-std::string Length(const Workspace& ws, double inches)
+std::string Length(const PartJob& ws, double inches)
 {
     return FormatNumber(ws, FromInches(ws, static_cast<float>(inches)));
 }
 
 // One developed piece: a bottom and a top edge over the same x samples.
-void DrawPieceOutline(Workspace& ws, const std::vector<double>& x, const std::vector<double>& bottom,
+void DrawPieceOutline(PartJob& ws, const std::vector<double>& x, const std::vector<double>& bottom,
                       const std::vector<double>& top, double dx, double dy)
 {
     TCadDraw& cad = ws.CadDraw1;
@@ -54,7 +54,7 @@ void DrawPieceOutline(Workspace& ws, const std::vector<double>& x, const std::ve
                     dy + top.back());
 }
 
-void Text(Workspace& ws, int view, double x, double y, const std::string& s)
+void Text(PartJob& ws, int view, double x, double y, const std::string& s)
 {
     TCadDraw& cad = PatternView(ws, view);
     cad.CadSettings.current_layer = kLayerDimensions;
@@ -65,7 +65,7 @@ void Text(Workspace& ws, int view, double x, double y, const std::string& s)
 // Ordinates, throat and heel lines and texts of one piece. `low` and `high` give the
 // piece's edges at a developed x.
 template <class Low, class High>
-void DrawPieceMarks(Workspace& ws, const ElbowDevelopment& d, double dx, double dy, Low low,
+void DrawPieceMarks(PartJob& ws, const ElbowDevelopment& d, double dx, double dy, Low low,
                     High high, const std::string& title)
 {
     TCadDraw& cad = ws.CadDraw1;
@@ -104,7 +104,7 @@ void DrawPieceMarks(Workspace& ws, const ElbowDevelopment& d, double dx, double 
 
 } // namespace
 
-ElbowInputs ElbowInputsOf(const Workspace& ws)
+ElbowInputs ElbowInputsOf(const PartJob& ws)
 {
     const ElbowDefinition& e = ws.Pipe.Elbow;
     ElbowInputs in;
@@ -117,19 +117,19 @@ ElbowInputs ElbowInputsOf(const Workspace& ws)
     return in;
 }
 
-int ElbowOrdinateCount(const Workspace& ws, const ElbowInputs& in)
+int ElbowOrdinateCount(const PartJob& ws, const ElbowInputs& in)
 {
     return ElbowDivisionsForTolerance(in, ChordToleranceInches(ws));
 }
 
-int ElbowOutlinePoints(const Workspace& ws)
+int ElbowOutlinePoints(const PartJob& ws)
 {
     return ws.State.PrintMode || ws.State.CircleDivisions > kScreenOutlinePoints
                ? kFineOutlinePoints
                : kScreenOutlinePoints;
 }
 
-bool DevelopSegmentedElbow(Workspace& ws)
+bool DevelopSegmentedElbow(PartJob& ws)
 {
     TCadDraw& cad = ws.CadDraw1;
     cad.Clear();
@@ -177,7 +177,7 @@ bool DevelopSegmentedElbow(Workspace& ws)
     return true;
 }
 
-bool LayOutElbowStrip(Workspace& ws)
+bool LayOutElbowStrip(PartJob& ws)
 {
     TCadDraw& cad = ws.CadDraw2;
     cad.Clear();
@@ -225,7 +225,7 @@ bool LayOutElbowStrip(Workspace& ws)
     return true;
 }
 
-std::vector<std::string> ElbowDimensionLines(const Workspace& ws)
+std::vector<std::string> ElbowDimensionLines(const PartJob& ws)
 {
     DimensionListing out(ws);
     out.Header();
@@ -248,7 +248,7 @@ std::vector<std::string> ElbowDimensionLines(const Workspace& ws)
     return out.Lines();
 }
 
-SaveResult WriteElbowDimensionFile(Workspace& ws, const std::string& path)
+SaveResult WriteElbowDimensionFile(PartJob& ws, const std::string& path)
 {
     const ElbowCheck check = CheckElbowInputs(ElbowInputsOf(ws));
     if (!check.ok) {
@@ -260,7 +260,7 @@ SaveResult WriteElbowDimensionFile(Workspace& ws, const std::string& path)
     return WriteDimensionFile(ws, ElbowDimensionLines(ws));
 }
 
-std::string ElbowOrdinateTableText(const Workspace& ws)
+std::string ElbowOrdinateTableText(const PartJob& ws)
 {
     const ElbowInputs in = ElbowInputsOf(ws);
     const ElbowDevelopment d = DevelopElbowOrdinates(in, ElbowOrdinateCount(ws, in));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/Status.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/Developers.h"
 #include "pattern/PatternDraw.h"
 
@@ -36,7 +36,7 @@ float EffectiveHeight(const ConeSolution& s)
     return s.HeightY;
 }
 
-void DrawSheet(Workspace& ws, double sheetW, double sheetH, double offset)
+void DrawSheet(PartJob& ws, double sheetW, double sheetH, double offset)
 {
     const double left = offset > 0 ? 0.0 : -sheetW;
     ws.CadDraw2.MakeRectangle(left + sheetW / 2, sheetH / 2, sheetW, sheetH, kColorGrey, kColorBlue);
@@ -57,7 +57,7 @@ double FitCount(double room, double first, double pitch)
 
 } // namespace
 
-void DrawSheetPiece(Workspace& ws, float r, float bigR, float angleA, double x, double y)
+void DrawSheetPiece(PartJob& ws, float r, float bigR, float angleA, double x, double y)
 {
     if (!(bigR > r) || !(angleA >= 1)) return;
     // The sheet drawing has always used 0.01745 here; the difference is far below a cut's width.
@@ -77,7 +77,7 @@ void DrawSheetPiece(Workspace& ws, float r, float bigR, float angleA, double x, 
     }
 }
 
-int NestOrientation(Workspace& ws, float sheetW, float sheetH, float r, float bigR, float angleA,
+int NestOrientation(PartJob& ws, float sheetW, float sheetH, float r, float bigR, float angleA,
                     float widthX, float h, float offset)
 {
     if (!(widthX > 0) || !(h > 0) || !(r > 0) || !(bigR > 0) || !(angleA > 0)) {
@@ -150,7 +150,7 @@ int NestOrientation(Workspace& ws, float sheetW, float sheetH, float r, float bi
     return static_cast<int>(std::min(count, kMaxCount));
 }
 
-int NestOnSheet(Workspace& ws)
+int NestOnSheet(PartJob& ws)
 {
     ConeSolution& s = ws.Solution;
     s.NestCount1 = 0;

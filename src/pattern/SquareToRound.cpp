@@ -5,7 +5,7 @@
 
 #include "model/ResultPanels.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/DevelopGeometry.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
@@ -24,7 +24,7 @@ TDPoint Bottom(const TSquarePoints& r) { return {r.bot_x, r.bot_y, r.bot_z}; }
 
 class SquareLayout {
 public:
-    explicit SquareLayout(Workspace& ws) : FWs(ws) {}
+    explicit SquareLayout(PartJob& ws) : FWs(ws) {}
 
     // Draws a line of the pattern; false (and nothing drawn) when an end is not finite.
     bool Line(const TDPoint& a, const TDPoint& b, TAlphaColor colour = kColorGreen)
@@ -51,16 +51,16 @@ public:
     }
 
 private:
-    Workspace& FWs;
+    PartJob& FWs;
 };
 
 TDArc Circle(const TDPoint& c, double r) { return {c, r, 0, 0}; }
 
 } // namespace
 
-int DevelopSquareToRound(Workspace& ws) { return DevelopSquareToRound(ws, nullptr); }
+int DevelopSquareToRound(PartJob& ws) { return DevelopSquareToRound(ws, nullptr); }
 
-int DevelopSquareToRound(Workspace& ws, SquarePatternTrace* trace)
+int DevelopSquareToRound(PartJob& ws, SquarePatternTrace* trace)
 {
     SquarePatternTrace scratch;
     SquarePatternTrace& tr = trace ? *trace : scratch;

@@ -7,13 +7,13 @@
 
 #include <fmt/format.h>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/ModifiedDevelopers.h"
 
 namespace frustik {
 
-std::vector<TrueLengthRow> SquareToRoundTrueLengths(const Workspace& ws,
+std::vector<TrueLengthRow> SquareToRoundTrueLengths(const PartJob& ws,
                                                     const SquarePatternTrace& trace)
 {
     const TTrueLengthArray& t = ws.Model3D.TrueLengths;
@@ -41,7 +41,7 @@ std::vector<TrueLengthRow> SquareToRoundTrueLengths(const Workspace& ws,
     return rows;
 }
 
-float SquareToRoundTopChord(const Workspace& ws)
+float SquareToRoundTopChord(const PartJob& ws)
 {
     // As the developer takes it: between top points 3 and 4, in plan.
     const TTrueLengthArray& t = ws.Model3D.TrueLengths;
@@ -52,7 +52,7 @@ float SquareToRoundTopChord(const Workspace& ws)
     return std::isfinite(c) ? c : 0;
 }
 
-SaveResult WriteSquareToRoundTable(Workspace& ws)
+SaveResult WriteSquareToRoundTable(PartJob& ws)
 {
     SquarePatternTrace trace;
     if (ws.Model3D.TrueLengths.empty() || DevelopSquareToRound(ws, &trace) != 0)

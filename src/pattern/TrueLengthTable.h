@@ -9,7 +9,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 struct SquarePatternTrace;
 
 // One line of the pattern from a bottom corner to a top point, in drawing order.
@@ -20,13 +20,13 @@ struct TrueLengthRow {
     float length = 0; // true length, inches
 };
 
-std::vector<TrueLengthRow> SquareToRoundTrueLengths(const Workspace& ws,
+std::vector<TrueLengthRow> SquareToRoundTrueLengths(const PartJob& ws,
                                                     const SquarePatternTrace& trace);
 // The chord between neighbouring top points that the triangles are laid out with, inches.
-float SquareToRoundTopChord(const Workspace& ws);
+float SquareToRoundTopChord(const PartJob& ws);
 
 // Develops the square-to-round again and writes its table to ws.State.DimensionFilePath as
 // the dimension file; refused when the part has no pattern (nothing is written then).
-SaveResult WriteSquareToRoundTable(Workspace& ws);
+SaveResult WriteSquareToRoundTable(PartJob& ws);
 
 } // namespace frustik

@@ -1,5 +1,5 @@
 # Sources of src/pattern.
-target_sources(frustik_core PRIVATE
+target_sources(frustik_pattern PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BlankArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BranchPipe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BranchPipeDevelop.cpp

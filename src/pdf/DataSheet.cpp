@@ -8,7 +8,7 @@
 #include "drawing/Canvas.h"
 #include "model/Plate.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/PatternMarks.h"
 #include "pdf/DataSheetTable.h"
 
@@ -105,7 +105,7 @@ void PrintTable(SheetPage& page, const DataSheetTable& table, float y)
 
 } // namespace
 
-std::string DataSheetTitle(const Workspace& ws)
+std::string DataSheetTitle(const PartJob& ws)
 {
     const bool branch = IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe;
     const char* kind = branch           ? "Branch-"
@@ -115,7 +115,7 @@ std::string DataSheetTitle(const Workspace& ws)
     return kind + ws.State.CurrentConeFile;
 }
 
-void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& date,
+void PrintDataSheet(PartJob& ws, PrinterCanvas& printer, const std::string& date,
                     float screenScale)
 {
     FormState& f = ws.Form;

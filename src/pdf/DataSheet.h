@@ -6,17 +6,17 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 class PrinterCanvas;
 
 // The print job's title: "Square-" or "Cone-" and the current definition file.
-std::string DataSheetTitle(const Workspace& ws);
+std::string DataSheetTitle(const PartJob& ws);
 
 // Prints the data sheet of the part on the current tab as one job on the printer (its
 // dialog has already been answered). date is today's date as the user writes it;
 // screenScale is the screen's scale factor (values below 1 count as 1). Both drawings are
 // zoomed to their extents, as a print needs them whole.
-void PrintDataSheet(Workspace& ws, PrinterCanvas& printer, const std::string& date,
+void PrintDataSheet(PartJob& ws, PrinterCanvas& printer, const std::string& date,
                     float screenScale);
 
 } // namespace frustik

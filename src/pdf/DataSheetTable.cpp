@@ -7,7 +7,7 @@
 #include "model/PipePart.h"
 #include "model/Plate.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/DimensionFile.h"
 #include "pattern/ModifiedDevelopers.h"
 #include "pattern/TrueLengthTable.h"
@@ -16,7 +16,7 @@ namespace frustik {
 
 namespace {
 
-std::vector<std::string> SquareToRoundRows(Workspace& ws, const DimensionListing& out)
+std::vector<std::string> SquareToRoundRows(PartJob& ws, const DimensionListing& out)
 {
     if (ws.Model3D.TrueLengths.empty())
         return {};
@@ -35,7 +35,7 @@ std::vector<std::string> SquareToRoundRows(Workspace& ws, const DimensionListing
     return rows;
 }
 
-std::vector<std::string> ModifiedConeRows(const Workspace& ws, const DimensionListing& out)
+std::vector<std::string> ModifiedConeRows(const PartJob& ws, const DimensionListing& out)
 {
     const ModifiedConeEdges e = DevelopModifiedConeEdges(ws, ModifiedConePointCount(ws));
     if (!e.ok)
@@ -51,7 +51,7 @@ std::vector<std::string> ModifiedConeRows(const Workspace& ws, const DimensionLi
     return rows;
 }
 
-std::vector<std::string> ModifiedCylinderRows(const Workspace& ws, const DimensionListing& out)
+std::vector<std::string> ModifiedCylinderRows(const PartJob& ws, const DimensionListing& out)
 {
     // Only a shifted or tilted cylinder is developed by generators.
     if (!(ConeModifiers(ws) & (cmTopShift | cmTopAngle | cmBottomAngle)))
@@ -77,7 +77,7 @@ std::vector<std::string> ModifiedCylinderRows(const Workspace& ws, const Dimensi
 
 } // namespace
 
-DataSheetTable TrueLengthTableOf(Workspace& ws)
+DataSheetTable TrueLengthTableOf(PartJob& ws)
 {
     DataSheetTable table;
     const bool square = IsSquareTab(ws);

@@ -7,7 +7,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // One text line per row, in the order a layout by hand takes them; no rows when the part has
 // no such table (regular cones and cylinders, pipe parts, a part that was not developed).
@@ -19,6 +19,6 @@ struct DataSheetTable {
 // A square-to-round: each triangle's corner-to-top line as the pattern draws it (corner, top
 // point, true length, top chord). A modified cone or cylinder: each generator's ordinates on
 // the developed edges beside its true length. Figures read as in the dimension file.
-DataSheetTable TrueLengthTableOf(Workspace& ws);
+DataSheetTable TrueLengthTableOf(PartJob& ws);
 
 } // namespace frustik

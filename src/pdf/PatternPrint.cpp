@@ -8,11 +8,11 @@
 
 #include <fmt/format.h>
 
-#include "app/DefinitionFile.h"
-#include "app/Settings.h"
+#include "model/OutputPath.h"
+#include "model/SettingsData.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "model/Plate.h"
 #include "pattern/Developers.h"
 #include "pattern/BranchPipe.h"
@@ -76,7 +76,7 @@ struct Bounds {
     double minX, maxX, minY, maxY;
 };
 
-Bounds PatternBounds(const Workspace& ws)
+Bounds PatternBounds(const PartJob& ws)
 {
     const auto& s = ws.CadDraw1.CadSettings;
     Bounds b{s.min_x, s.max_x, s.min_y, s.max_y};
@@ -103,7 +103,7 @@ Bounds PatternBounds(const Workspace& ws)
 // overlap tab's edge beside the part's own edge makes two crossings on that side, and the
 // hole of a cone of more than half a turn is enclosed but crossed an even number of times
 // every way.
-bool TileInsidePattern(const Workspace& ws, const PageTile& tile)
+bool TileInsidePattern(const PartJob& ws, const PageTile& tile)
 {
     const double cx = (double(tile.X1) + tile.X2) / 2, cy = (double(tile.Y1) + tile.Y2) / 2;
     int right = 0, left = 0, up = 0, down = 0;
@@ -125,7 +125,7 @@ bool TileInsidePattern(const Workspace& ws, const PageTile& tile)
            ((right | left | up | down) & 1) != 0;
 }
 
-bool PrintNeedsFineDivisions(const Workspace& ws)
+bool PrintNeedsFineDivisions(const PartJob& ws)
 {
     const auto& f = ws.Form;
     const bool bends = ShowBends(ws) && static_cast<int>(std::trunc(f.BendSpinBox.value)) > 3;
@@ -155,7 +155,7 @@ const PdfPageSize& PdfPageSizeOf(int index)
     return (index >= 0 && index < kPdfPageSizeCount) ? kPageSizes[index] : kPageSizes[0];
 }
 
-bool PrintPageSize(const Workspace& ws, PdfPageSize& page)
+bool PrintPageSize(const PartJob& ws, PdfPageSize& page)
 {
     const int index = PdfSizeIndex(ws);
     if (index != kPdfFitPatternIndex) {
@@ -248,7 +248,7 @@ bool SegmentsCross(float p1x, float p1y, float p2x, float p2y,
     return t >= 0 && t <= 1 && u >= 0 && u <= 1;
 }
 
-bool TileHasPattern(const Workspace& ws, const PageTile& tile)
+bool TileHasPattern(const PartJob& ws, const PageTile& tile)
 {
     for (const auto& e : ws.CadDraw1.Elements)
         if (IsEligibleLine(e) && LineMeets(EndsOf(e), tile.X1, tile.Y1, tile.X2, tile.Y2))
@@ -256,7 +256,7 @@ bool TileHasPattern(const Workspace& ws, const PageTile& tile)
     return false;
 }
 
-int LayPageTiles(Workspace& ws, PageTileTable& table, bool drawRectangles)
+int LayPageTiles(PartJob& ws, PageTileTable& table, bool drawRectangles)
 {
     table = {};
     auto& draw = ws.CadDraw1;
@@ -302,7 +302,7 @@ int LayPageTiles(Workspace& ws, PageTileTable& table, bool drawRectangles)
     return total >= kMaxPageTiles ? kMaxPageTiles : static_cast<int>(total);
 }
 
-void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTile& tile, int elementCount)
+void DrawTilePage(const PartJob& ws, TPrintPDF& pdf, const PageTile& tile, int elementCount)
 {
     DrawTilePage(ws, pdf, PageTileTable{}, tile, elementCount, 0);
 }
@@ -312,7 +312,7 @@ namespace {
 // The element indices, in collection order, of the eligible lines that may meet a tile's
 // window: each line is put with the tiles its box reaches, so that a page looks at its own
 // lines instead of the whole drawing. The window test decides; this only narrows the search.
-std::vector<std::vector<int>> LinesByTile(const Workspace& ws, const PageTileTable& table,
+std::vector<std::vector<int>> LinesByTile(const PartJob& ws, const PageTileTable& table,
                                           int elementCount)
 {
     std::vector<std::vector<int>> byTile(table.Tiles.size());
@@ -350,13 +350,13 @@ std::vector<std::vector<int>> LinesByTile(const Workspace& ws, const PageTileTab
     return byTile;
 }
 
-void DrawTilePageOf(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
+void DrawTilePageOf(const PartJob& ws, TPrintPDF& pdf, const PageTileTable& table,
                     const PageTile& tile, const std::vector<int>* candidates, int elementCount,
                     int aids);
 
 } // namespace
 
-void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
+void DrawTilePage(const PartJob& ws, TPrintPDF& pdf, const PageTileTable& table,
                   const PageTile& tile, int elementCount, int aids)
 {
     DrawTilePageOf(ws, pdf, table, tile, nullptr, elementCount, aids);
@@ -365,7 +365,7 @@ void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& tabl
 namespace {
 
 // With candidates, only those element indices are looked at; else the first elementCount.
-void DrawTilePageOf(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
+void DrawTilePageOf(const PartJob& ws, TPrintPDF& pdf, const PageTileTable& table,
                     const PageTile& tile, const std::vector<int>* candidates, int elementCount,
                     int aids)
 {
@@ -432,7 +432,7 @@ int DocumentPageCount(const PageTileTable& table, int aids)
     return printed + ((aids & kPrintAidAssemblyMap) && printed > 1 ? 1 : 0);
 }
 
-bool WritePatternPdf(Workspace& ws, const PageTileTable& table, const std::string& fileName,
+bool WritePatternPdf(PartJob& ws, const PageTileTable& table, const std::string& fileName,
                      int lineWidth, std::string* error)
 {
     TPrintPDF pdf;
@@ -476,7 +476,7 @@ bool WritePatternPdf(Workspace& ws, const PageTileTable& table, const std::strin
     return ok;
 }
 
-int PreparePatternPrint(Workspace& ws, PageTileTable& table)
+int PreparePatternPrint(PartJob& ws, PageTileTable& table)
 {
     ws.State.PrintMode = 1;
     auto& draw = ws.CadDraw1;
@@ -529,7 +529,7 @@ namespace {
 // PrintMode is on for the whole command and CircleDivisions comes back on every way out.
 class PrintModeScope {
 public:
-    explicit PrintModeScope(Workspace& ws) : FWs(ws), FKeptDivisions(ws.State.CircleDivisions)
+    explicit PrintModeScope(PartJob& ws) : FWs(ws), FKeptDivisions(ws.State.CircleDivisions)
     {
         ws.State.PrintMode = 1;
     }
@@ -542,7 +542,7 @@ public:
     PrintModeScope& operator=(const PrintModeScope&) = delete;
 
 private:
-    Workspace& FWs;
+    PartJob& FWs;
     int32_t FKeptDivisions;
 };
 
@@ -556,7 +556,7 @@ std::string PageCountText(int pages, const PdfPageSize& page)
 namespace {
 
 // After a file is written: its name and what it holds, as information.
-void ReportSaved(Workspace& ws, const std::string& file, int pages)
+void ReportSaved(PartJob& ws, const std::string& file, int pages)
 {
     PdfPageSize page = PdfPageSizeOf(0);
     PrintPageSize(ws, page);
@@ -566,7 +566,7 @@ void ReportSaved(Workspace& ws, const std::string& file, int pages)
 
 } // namespace
 
-SaveResult SaveFlatPatternPdf(Workspace& ws, const std::string& path)
+SaveResult SaveFlatPatternPdf(PartJob& ws, const std::string& path)
 {
     if (!HasDrawnPart(ws, 1, 1, 4))
         return RefuseUncalculatedPart(ws, "PDF Not Saved");
@@ -584,7 +584,7 @@ SaveResult SaveFlatPatternPdf(Workspace& ws, const std::string& path)
     return SaveResult::Written(path);
 }
 
-SaveResult MenuPrintToPDFClick(Workspace& ws)
+SaveResult MenuPrintToPDFClick(PartJob& ws)
 {
     // A part that could not be calculated would give a PDF of no pages.
     if (!HasDrawnPart(ws, 1, 1, 4))

@@ -9,7 +9,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 class TPrintPDF;
 struct TElement;
 
@@ -35,7 +35,7 @@ inline constexpr int kMaxPageTiles = 60;       // a grid of this many tiles is r
 // The page the printout uses: the chosen fixed size, or for "Fit pattern" the extents of the
 // flat pattern plus the margins. False, with the page untouched, when "Fit pattern" would
 // pass kMaxPdfPageInches or the extents are not finite.
-bool PrintPageSize(const Workspace& ws, PdfPageSize& page);
+bool PrintPageSize(const PartJob& ws, PdfPageSize& page);
 
 struct PageTile {
     int Row = 0;  // 1-based, row 1 at the top of the pattern
@@ -67,22 +67,22 @@ bool SegmentsCross(float p1x, float p1y, float p2x, float p2y,
 // Lays the grid of page tiles over the extents of CadDraw1 and fills the table; with
 // drawRectangles the tiles are drawn as green rectangles on layer 6. Returns the number of
 // tiles of the grid, counting at most kMaxPageTiles.
-int LayPageTiles(Workspace& ws, PageTileTable& table, bool drawRectangles);
+int LayPageTiles(PartJob& ws, PageTileTable& table, bool drawRectangles);
 // Whether any eligible line meets the tile's closed rectangle.
-bool TileHasPattern(const Workspace& ws, const PageTile& tile);
+bool TileHasPattern(const PartJob& ws, const PageTile& tile);
 // Draws one tile on the writer's current page: border, "Row: r Col: c" and every eligible
 // line that meets the tile grown by the margin. Only the first elementCount elements are
 // looked at. With aids (bits of PdfPrintAids) the page also gets its line styles, scale check
 // and alignment marks; the table gives the neighbours' names.
-void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTile& tile, int elementCount);
-void DrawTilePage(const Workspace& ws, TPrintPDF& pdf, const PageTileTable& table,
+void DrawTilePage(const PartJob& ws, TPrintPDF& pdf, const PageTile& tile, int elementCount);
+void DrawTilePage(const PartJob& ws, TPrintPDF& pdf, const PageTileTable& table,
                   const PageTile& tile, int elementCount, int aids);
 // Pages of the document: the printed tiles, and the assembly map when it is asked for and
 // there is more than one tile page to assemble.
 int DocumentPageCount(const PageTileTable& table, int aids);
 // Writes the printed tiles, one page each, to fileName, with the print aids of the settings.
 // False with *error set when the file cannot be written (the old file, if any, is then intact).
-bool WritePatternPdf(Workspace& ws, const PageTileTable& table, const std::string& fileName,
+bool WritePatternPdf(PartJob& ws, const PageTileTable& table, const std::string& fileName,
                      int lineWidth, std::string* error = nullptr);
 
 // "17 A4 Pages": the page count of the status line.
@@ -92,14 +92,14 @@ std::string PageCountText(int pages, const PdfPageSize& page);
 // count message). Returns the number of pages, or -1 when the grid has too many tiles or the
 // "Fit pattern" page would be too large.
 // Leaves PrintMode set; the caller clears it.
-int PreparePatternPrint(Workspace& ws, PageTileTable& table);
+int PreparePatternPrint(PartJob& ws, PageTileTable& table);
 
 // Writes the full-size PDF of the current part to path, replacing any file there; no dialog,
 // no question, the file is not opened. Refused when the pattern needs too many pages, failed
 // when the file cannot be written (the reason is on the status line as well).
-SaveResult SaveFlatPatternPdf(Workspace& ws, const std::string& path);
+SaveResult SaveFlatPatternPdf(PartJob& ws, const std::string& path);
 
 // "Save Flat Pattern PDF": sets PrintMode, asks for a file, writes it, clears PrintMode.
-SaveResult MenuPrintToPDFClick(Workspace& ws);
+SaveResult MenuPrintToPDFClick(PartJob& ws);
 
 } // namespace frustik

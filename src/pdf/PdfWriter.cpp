@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 
 namespace frustik {
 

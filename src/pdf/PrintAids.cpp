@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "app/Settings.h"
+#include "model/SettingsData.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/PatternDraw.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfWriter.h"
@@ -65,7 +65,7 @@ const char* DashOperatorOf(PrintLineKind kind)
     }
 }
 
-ScaleCheck ScaleCheckFor(const Workspace& ws)
+ScaleCheck ScaleCheckFor(const PartJob& ws)
 {
     if (CurrentUnitSystem(ws) == UnitSystem::Inches)
         return {4 * kPointsPerInch, kPointsPerInch / 4, "measure me: 4 in"};
@@ -317,12 +317,12 @@ void DrawAlignmentMarks(TPrintPDF& pdf, const PdfPageSize& page, const PageTileT
 
 namespace {
 
-std::string Length(const Workspace& ws, float inches)
+std::string Length(const PartJob& ws, float inches)
 {
     return FormatNumber(FromInches(ws, inches));
 }
 
-std::string MainDimensions(const Workspace& ws)
+std::string MainDimensions(const PartJob& ws)
 {
     const auto& c = ws.Cone;
     const std::string unit = UnitLabel(ws);
@@ -356,7 +356,7 @@ std::string MainDimensions(const Workspace& ws)
 
 } // namespace
 
-void DrawAssemblyMap(const Workspace& ws, TPrintPDF& pdf, const PdfPageSize& page,
+void DrawAssemblyMap(const PartJob& ws, TPrintPDF& pdf, const PdfPageSize& page,
                      const PageTileTable& table, int pages, int aids, int elementCount)
 {
     const float mp = kPageMargin * kPointsPerInch;

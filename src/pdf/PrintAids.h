@@ -7,7 +7,7 @@
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 class TPrintPDF;
 struct TElement;
 struct PdfPageSize;
@@ -31,7 +31,7 @@ struct ScaleCheck {
     float TickStep = 0; // points between the ruler's ticks
     std::string Text;   // "measure me: 100 mm"
 };
-ScaleCheck ScaleCheckFor(const Workspace& ws);
+ScaleCheck ScaleCheckFor(const PartJob& ws);
 // Width and height in points of the block of square, ruler and text.
 float ScaleBlockWidth(const ScaleCheck& check);
 float ScaleBlockHeight(const ScaleCheck& check);
@@ -80,7 +80,7 @@ void DrawAlignmentMarks(TPrintPDF& pdf, const PdfPageSize& page, const PageTileT
 // The first page: the pattern drawn small over its numbered page grid with the printed pages
 // shaded, the part's name and main dimensions, the page count, the printing instruction and,
 // with line styles, the legend of the kinds of line drawn.
-void DrawAssemblyMap(const Workspace& ws, TPrintPDF& pdf, const PdfPageSize& page,
+void DrawAssemblyMap(const PartJob& ws, TPrintPDF& pdf, const PdfPageSize& page,
                      const PageTileTable& table, int pages, int aids, int elementCount);
 
 } // namespace frustik

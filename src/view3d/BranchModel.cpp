@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/BranchPipe.h"
 
 namespace frustik {
@@ -96,7 +96,7 @@ std::vector<ColouredLine3D> BranchPipeWireLines(const BranchPipeModel3D& m, int 
     return lines;
 }
 
-void BuildBranchModel(Workspace& ws)
+void BuildBranchModel(PartJob& ws)
 {
     PartModel3D& m = ws.Model3D;
     m.Pieces.clear();
@@ -117,7 +117,7 @@ void BuildBranchModel(Workspace& ws)
     m.Pieces.push_back(std::move(b.Branch));
 }
 
-void SetBranchView(Workspace& ws, int viewKind)
+void SetBranchView(PartJob& ws, int viewKind)
 {
     PartModel3D& m = ws.Model3D;
     const BranchPipeDefinition& d = ws.Pipe.Branch;

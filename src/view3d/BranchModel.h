@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "view3d/PartModel3D.h"
+#include "model/PartModel3D.h"
 
 namespace frustik {
 
 struct BranchPipeGeometry;
-class Workspace;
+class PartJob;
 
 // Scene coordinates as everywhere in the 3D view (x right, y down, z across), so the part's
 // frame (x main axis, y up towards the branch, z = x cross y) appears as (x, -y, -z).
@@ -39,8 +39,8 @@ std::vector<ColouredLine3D> BranchPipeWireLines(const BranchPipeModel3D& m, int 
 
 // Builds the workspace's branch pipe into the 3D view: both pipes as pieces, the curve, the
 // ends and the axes as piece lines, in display scale.
-void BuildBranchModel(Workspace& ws);
+void BuildBranchModel(PartJob& ws);
 // The camera placement of `SetView` for a branch pipe (1 top, 2 front, 3 reset).
-void SetBranchView(Workspace& ws, int viewKind);
+void SetBranchView(PartJob& ws, int viewKind);
 
 } // namespace frustik

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "pattern/SegmentedElbow.h"
 
 namespace frustik {
@@ -67,7 +67,7 @@ std::vector<ElbowPieceRims> ElbowPieces3D(const ElbowInputs& in, int n)
     return pieces;
 }
 
-void BuildElbowModel(Workspace& ws)
+void BuildElbowModel(PartJob& ws)
 {
     PartModel3D& m = ws.Model3D;
     const ElbowInputs in = ElbowInputsOf(ws);
@@ -102,7 +102,7 @@ void BuildElbowModel(Workspace& ws)
     m.TopRim = pieces.back().top;
 }
 
-void SetElbowView(Workspace& ws, int viewKind)
+void SetElbowView(PartJob& ws, int viewKind)
 {
     PartModel3D& m = ws.Model3D;
     const ElbowDefinition& e = ws.Pipe.Elbow;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "pattern/ElbowGeometry.h"
-#include "view3d/PartModel3D.h"
+#include "model/PartModel3D.h"
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // The two cut rims of one piece in scene coordinates (unscaled; y down). The first piece
 // stands on the plane y = 0 with its axis up; the bend turns towards +x about the line
@@ -26,8 +26,8 @@ struct ElbowPieceRims {
 std::vector<ElbowPieceRims> ElbowPieces3D(const ElbowInputs& in, int n);
 
 // Builds the model for the driver: the gores as meshes, the end rims as the model's rims.
-void BuildElbowModel(Workspace& ws);
+void BuildElbowModel(PartJob& ws);
 // The camera placement of `SetView` for an elbow (1 top, 2 front, 3 reset).
-void SetElbowView(Workspace& ws, int viewKind);
+void SetElbowView(PartJob& ws, int viewKind);
 
 } // namespace frustik

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "model/PartJob.h"
 #include "view3d/BranchModel.h"
 #include "view3d/ElbowModel.h"
 
@@ -62,7 +62,7 @@ void EmptyMesh(PartModel3D& m)
 }
 
 // Shared tail of the three builders: display scale, mesh and the stored copies.
-void StoreModel(Workspace& ws, RimPair rims, float H, float d, float D)
+void StoreModel(PartJob& ws, RimPair rims, float H, float d, float D)
 {
     PartModel3D& m = ws.Model3D;
     if (!AllFinite(rims.top) || !AllFinite(rims.bottom)) {
@@ -83,7 +83,7 @@ void StoreModel(Workspace& ws, RimPair rims, float H, float d, float D)
     m.BottomRim = std::move(rims.bottom);
 }
 
-ConeRimInputs ConeInputs(const Workspace& ws)
+ConeRimInputs ConeInputs(const PartJob& ws)
 {
     return ConeRimInputsOf(ws.Cone, SaneDivisions(ws.State.CircleDivisions),
                            ws.Solution.IsCylinder != 0);
@@ -369,14 +369,14 @@ void BuildMesh(PartModel3D& model, const TPathArray& top, const TPathArray& bott
 
 // --- the builders the driver calls ---
 
-void BuildConeModel(Workspace& ws, int /*flag*/)
+void BuildConeModel(PartJob& ws, int /*flag*/)
 {
     const ConeRimInputs in = ConeInputs(ws);
     ws.Model3D.TrueLengths.clear();
     StoreModel(ws, ConeModelRims(in), in.H, in.d, in.D);
 }
 
-void BuildModifiedCylinderModel(Workspace& ws, int /*flag*/)
+void BuildModifiedCylinderModel(PartJob& ws, int /*flag*/)
 {
     const ConeRimInputs in = ConeInputs(ws);
     ws.Model3D.TrueLengths.clear();
@@ -386,7 +386,7 @@ void BuildModifiedCylinderModel(Workspace& ws, int /*flag*/)
     StoreModel(ws, ModifiedCylinderModelRims(in), in.H, in.d, in.D);
 }
 
-void BuildSquareModel(Workspace& ws, int /*flag*/)
+void BuildSquareModel(PartJob& ws, int /*flag*/)
 {
     SquareRimInputs in;
     in.bendsPerCorner = ws.Cone.BendsPerCorner;
@@ -409,7 +409,7 @@ void BuildSquareModel(Workspace& ws, int /*flag*/)
 
 // --- camera, grids, frame ---
 
-void SetView(Workspace& ws, int viewKind)
+void SetView(PartJob& ws, int viewKind)
 {
     if (IsPipeTab(ws) && CurrentPipePart(ws) == PipePartKind::BranchPipe) {
         SetBranchView(ws, viewKind);
@@ -447,7 +447,7 @@ void SetView(Workspace& ws, int viewKind)
     ++m.RepaintCount;
 }
 
-void SizeGridPlanes(Workspace& ws)
+void SizeGridPlanes(PartJob& ws)
 {
     PartModel3D& m = ws.Model3D;
     if (IsPipeTab(ws))
@@ -460,7 +460,7 @@ void SizeGridPlanes(Workspace& ws)
     m.TopPlane.visible = m.BottomPlane.visible = true;
 }
 
-void ClearModel3D(Workspace& ws)
+void ClearModel3D(PartJob& ws)
 {
     PartModel3D& m = ws.Model3D;
     EmptyMesh(m);
@@ -472,13 +472,13 @@ void ClearModel3D(Workspace& ws)
     m.TopPlane.visible = m.BottomPlane.visible = false;
 }
 
-void ResetTopRimMarker(Workspace& ws)
+void ResetTopRimMarker(PartJob& ws)
 {
     ws.Model3D.TopRimMarker.x = 0;
     ws.Model3D.TopRimMarker.z = 0;
 }
 
-std::vector<ColouredLine3D> FrameLines(const Workspace& ws)
+std::vector<ColouredLine3D> FrameLines(const PartJob& ws)
 {
     const PartModel3D& m = ws.Model3D;
     std::vector<ColouredLine3D> lines;
@@ -536,14 +536,14 @@ std::vector<ColouredLine3D> FrameLines(const Workspace& ws)
     return lines;
 }
 
-void DragCamera(Workspace& ws, float dx, float dy)
+void DragCamera(PartJob& ws, float dx, float dy)
 {
     Camera3D& c = ws.Model3D.Camera;
     c.pivotXAngle += -0.3f * dy;
     c.pivotYAngle += 0.3f * dx;
 }
 
-void WheelCamera(Workspace& ws, float s)
+void WheelCamera(PartJob& ws, float s)
 {
     Camera3D& c = ws.Model3D.Camera;
     if (s < 0)

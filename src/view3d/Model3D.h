@@ -4,31 +4,31 @@
 
 #include <vector>
 
-#include "view3d/PartModel3D.h"
+#include "model/PartModel3D.h"
 
 namespace frustik {
 
-class Workspace;
+class PartJob;
 
 // The flag is 0 when the driver calls them.
-void BuildConeModel(Workspace& ws, int flag);
-void BuildModifiedCylinderModel(Workspace& ws, int flag);
-void BuildSquareModel(Workspace& ws, int flag);
+void BuildConeModel(PartJob& ws, int flag);
+void BuildModifiedCylinderModel(PartJob& ws, int flag);
+void BuildSquareModel(PartJob& ws, int flag);
 // 1 top, 2 front, 3 reset (default view).
-void SetView(Workspace& ws, int viewKind);
+void SetView(PartJob& ws, int viewKind);
 // Sizes the top and bottom grid planes from the part's diameters.
-void SizeGridPlanes(Workspace& ws);
+void SizeGridPlanes(PartJob& ws);
 // Empties the mesh, hides both grid planes and clears the two rim point paths.
-void ClearModel3D(Workspace& ws);
+void ClearModel3D(PartJob& ws);
 // Moves the top-rim marker back to X = 0, Z = 0 (Clear Data).
-void ResetTopRimMarker(Workspace& ws);
+void ResetTopRimMarker(PartJob& ws);
 
 // What the scene draws each frame besides the mesh: wire frame (square-to-round), axes,
 // rims, seam and side-cut lines.
-std::vector<ColouredLine3D> FrameLines(const Workspace& ws);
+std::vector<ColouredLine3D> FrameLines(const PartJob& ws);
 // Left-button drag by (dx, dy) pixels turns the camera pivots.
-void DragCamera(Workspace& ws, float dx, float dy);
+void DragCamera(PartJob& ws, float dx, float dy);
 // Mouse wheel step of s units moves the camera between its zoom limits.
-void WheelCamera(Workspace& ws, float s);
+void WheelCamera(PartJob& ws, float s);
 
 } // namespace frustik

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 
 namespace frustik::test {
 

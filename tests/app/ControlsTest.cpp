@@ -5,9 +5,9 @@
 #include <set>
 
 #include "app/Controls.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "model/Input.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "app/IniFile.h"
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 
 namespace frustik {
 namespace {

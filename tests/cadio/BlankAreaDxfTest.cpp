@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
-#include "model/Workspace.h"
-#include "view3d/CadExport.h"
+#include "app/Workspace.h"
+#include "app/CadExport.h"
 
 namespace frustik {
 namespace {

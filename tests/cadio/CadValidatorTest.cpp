@@ -17,9 +17,9 @@
 #include "TestSupport.h"
 #include "cadio/CadFile.h"
 #include "cadio/IgesWriter.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
-#include "view3d/CadExport.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
+#include "app/CadExport.h"
 
 namespace frustik {
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "CliRun.h"
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

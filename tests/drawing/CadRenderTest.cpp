@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawing/CadDraw.h"
-#include "drawing/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace frustik {
 namespace {

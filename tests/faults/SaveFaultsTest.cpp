@@ -21,9 +21,9 @@
 #include "app/DefinitionFile.h"
 #include "app/Commands.h"
 #include "drawing/CadElements.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
-#include "view3d/CadExport.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
+#include "app/CadExport.h"
 
 namespace frustik {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing/CadDraw.h"
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 
 namespace frustik {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "drawing/CadDraw.h"
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 
 namespace frustik {
 namespace {

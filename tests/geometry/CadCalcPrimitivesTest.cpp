@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 #include "geometry/SingleGeometry.h"
 
 namespace frustik {

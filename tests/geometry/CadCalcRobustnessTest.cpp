@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 
 namespace frustik {
 namespace {

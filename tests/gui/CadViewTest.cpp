@@ -17,9 +17,9 @@
 #include "MainForm.h"
 #include "QPainterCanvas.h"
 #include "TestSupport.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "drawing/CadDraw.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {
@@ -133,7 +133,7 @@ public:
 
 // Runs of lines leave the picture as it was, pixel for pixel: crossing and touching lines,
 // lines far outside the surface, in both pen widths, smoothed or not.
-TEST(QtCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
+TEST(QPainterCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
 {
     for (const bool smooth : {false, true}) {
         for (const float width : {1.0f, 2.0f}) {

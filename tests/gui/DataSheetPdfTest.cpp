@@ -11,8 +11,8 @@
 
 #include "DataSheetPdf.h"
 #include "TestSupport.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

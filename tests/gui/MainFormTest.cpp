@@ -17,10 +17,10 @@
 #include "MainForm.h"
 #include "SettingsForm.h"
 #include "TestSupport.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "app/Settings.h"
 #include "drawing/CadDraw.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

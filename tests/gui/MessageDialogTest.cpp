@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "MessageDialog.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 
 namespace frustik {
 namespace {

@@ -17,8 +17,8 @@
 #include "TestSupport.h"
 #include "Viewport3D.h"
 #include "Viewport3DScene.h"
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

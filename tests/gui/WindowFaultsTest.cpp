@@ -27,9 +27,9 @@
 #include "QtUi.h"
 #include "SettingsForm.h"
 #include "TestSupport.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "model/Status.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

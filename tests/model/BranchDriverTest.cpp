@@ -10,14 +10,14 @@
 
 #include "TestSupport.h"
 #include "app/DefinitionFile.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
-#include "model/PipeDriver.h"
+#include "app/PipeDriver.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/BranchPipe.h"
 #include "pdf/PatternPrint.h"
-#include "view3d/CadExport.h"
+#include "app/CadExport.h"
 
 namespace frustik {
 namespace {

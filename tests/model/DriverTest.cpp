@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/Commands.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

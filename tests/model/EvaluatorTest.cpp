@@ -18,7 +18,7 @@ void ExpectRows(const EvalCase* begin, const EvalCase* end)
 {
     for (const EvalCase* r = begin; r != end; ++r) {
         const EvalResult got = Evaluate(r->text);
-        EXPECT_EQ(got.code, r->code) << '"' << r->text << '"';
+        EXPECT_EQ(static_cast<int>(got.code), r->code) << '"' << r->text << '"';
         EXPECT_NEAR(got.value, r->value, 1e-9 * (1 + std::abs(r->value))) << '"' << r->text << '"';
     }
 }
@@ -113,7 +113,7 @@ TEST(Evaluator, NestingBeyondTheParseStackIsASyntaxError)
         {Nested("1+", 200, "1", ""), 1},      {Nested("2*", 200, "1", ""), 2},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(Evaluate(r.text).code, r.code) << r.text;
+        EXPECT_EQ(static_cast<int>(Evaluate(r.text).code), r.code) << r.text;
     EXPECT_DOUBLE_EQ(Evaluate(Nested("(", 17, "7", ")")).value, 7);
     EXPECT_DOUBLE_EQ(Evaluate(Nested("1+", 200, "1", "")).value, 201);
 }

@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

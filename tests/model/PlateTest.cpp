@@ -8,14 +8,14 @@
 #include <fmt/format.h>
 
 #include "TestSupport.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Plate.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/DimensionFile.h"
 #include "app/Commands.h"
-#include "view3d/CadExport.h"
+#include "app/CadExport.h"
 
 namespace frustik {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ResultPanels.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

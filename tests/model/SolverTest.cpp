@@ -7,7 +7,7 @@
 
 #include "model/Solver.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

@@ -7,11 +7,11 @@
 #include "app/DefinitionFile.h"
 #include "app/IniFile.h"
 #include "app/Commands.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 
 namespace frustik {
 namespace {

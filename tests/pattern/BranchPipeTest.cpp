@@ -7,9 +7,9 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/BranchPipe.h"
 #include "pattern/PatternDraw.h"
 

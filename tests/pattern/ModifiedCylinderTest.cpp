@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
 

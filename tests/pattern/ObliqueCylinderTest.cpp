@@ -7,10 +7,10 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
 

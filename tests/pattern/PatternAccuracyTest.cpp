@@ -6,13 +6,13 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/ModifiedDevelopers.h"
 #include "pattern/PatternAccuracy.h"
-#include "view3d/CadExport.h"
+#include "app/CadExport.h"
 
 namespace frustik {
 namespace {

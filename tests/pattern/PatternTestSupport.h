@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
-#include "model/Workspace.h"
+#include "util/Ui.h"
+#include "app/Workspace.h"
 
 namespace frustik::test {
 

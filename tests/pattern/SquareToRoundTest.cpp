@@ -6,10 +6,10 @@
 
 #include "TestSupport.h"
 #include "model/Input.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
-#include "view3d/CadExport.h"
+#include "app/CadExport.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {

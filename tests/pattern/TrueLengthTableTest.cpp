@@ -9,9 +9,9 @@
 
 #include "TestSupport.h"
 #include "app/Commands.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/ModifiedDevelopers.h"
 #include "pattern/TrueLengthTable.h"
 

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "TestSupport.h"
-#include "drawing/RecordingCanvas.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
 #include "pattern/ModifiedDevelopers.h"
 #include "pattern/TrueLengthTable.h"
+#include "support/RecordingCanvas.h"
 #include "pdf/DataSheet.h"
 
 namespace frustik {

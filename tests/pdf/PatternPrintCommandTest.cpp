@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
 

@@ -11,7 +11,7 @@
 
 #include "TestSupport.h"
 #include "app/Settings.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/PdfWriter.h"

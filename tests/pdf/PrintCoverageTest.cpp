@@ -14,8 +14,8 @@
 
 #include "TestSupport.h"
 #include "app/Settings.h"
-#include "model/Driver.h"
-#include "model/Workspace.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
 #include "pdf/PatternPrint.h"
 #include "pdf/PdfTestSupport.h"
 #include "pdf/PrintFixture.h"

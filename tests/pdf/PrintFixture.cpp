@@ -3,7 +3,7 @@
 #include "pdf/PrintFixture.h"
 
 #include "app/Settings.h"
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "pdf/PdfTestSupport.h"
 
 namespace frustik::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pdf/PatternPrint.h"
 
 namespace frustik::test {

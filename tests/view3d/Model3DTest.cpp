@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "view3d/Model3D.h"
 
 namespace frustik {

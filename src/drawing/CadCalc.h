@@ -2,6 +2,7 @@
 // TCadCalc: stateless plane-geometry routines with numbered result codes.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ inline constexpr int kPointsOnSameLine = 908;
 class TCadCalc {
 public:
     double FChainTolerance = 0.0;
+
+    // Evaluates a typed expression for Parse; the part model gives its evaluator, so that the
+    // calculator does not reach up into the model. Without one Parse reads nothing (0).
+    std::function<double(std::string_view)> Parser;
 
     // Angles, distances, points.
     double FixAngle(double Angle) const;

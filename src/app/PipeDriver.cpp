@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation driver of the third input tab (pipe work) and the elbow's result band.
-#include "model/PipeDriver.h"
+#include "app/PipeDriver.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "model/Driver.h"
+#include "app/Driver.h"
 #include "model/Input.h"
 #include "model/ResultPanels.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
+#include "pattern/BranchPipe.h"
 #include "pattern/SegmentedElbow.h"
 #include "view3d/BranchModel.h"
 #include "view3d/ElbowModel.h"
@@ -161,15 +162,6 @@ bool ReadBranchInputs(Workspace& ws)
     b.DiameterRef = static_cast<int>(ws.Pipe.Plate.Reference);
     b.Fit = f.BranchFit.index == kBranchSetIn ? kBranchSetIn : kBranchSetOn;
     return true;
-}
-
-bool IsPipeTab(const Workspace& ws) { return ws.Form.TabControl2.index == kPipeTabIndex; }
-
-PipePartKind CurrentPipePart(const Workspace& ws)
-{
-    return ws.Form.PipePart.index == static_cast<int>(PipePartKind::BranchPipe)
-               ? PipePartKind::BranchPipe
-               : PipePartKind::SegmentedElbow;
 }
 
 bool ReadElbowInputs(Workspace& ws)

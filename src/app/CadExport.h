@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "cadio/WireModel.h"
 #include "model/SaveResult.h"
 
 namespace frustik {
 
-class TCadDraw;
 class Workspace;
 
 SaveResult MenuSave3DCADClick(Workspace& ws);    // "Save 3D CAD"
@@ -21,10 +21,5 @@ SaveResult SaveCADSheetClick(Workspace& ws);     // "Save CAD" on the Sheet tab
 SaveResult Save3DCad(Workspace& ws, const std::string& path);
 SaveResult SaveFlatCad(Workspace& ws, const std::string& path);
 SaveResult SaveSheetCad(Workspace& ws, const std::string& path);
-
-// The wire model of the part in the current unit system, as "Save 3D CAD" writes it:
-// both rims and the generator lines between them, the origin and the top centre, and on
-// the cone tab the side-cut lines when they are shown.
-void Build3DWireModel(Workspace& ws, TCadDraw& draw);
 
 } // namespace frustik

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one model of the process as an object: part, solution, state, form, drawings, Ui.
+// What the calculation, the developers and the writers work on: part, solution, state, form,
+// drawings, 3D model, Ui and clock. The application's Workspace is one of these.
 #pragma once
 
 #include <chrono>
 #include <functional>
 
-#include "app/Ui.h"
+#include "util/Ui.h"
 #include "drawing/CadDraw.h"
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 #include "model/Form.h"
 #include "model/Model.h"
 #include "model/PlateModel.h"
 #include "model/PipePart.h"
-#include "view3d/PartModel3D.h"
+#include "model/PartModel3D.h"
 
 namespace frustik {
 
-class Workspace {
+class PartJob {
 public:
-    explicit Workspace(Ui& ui);
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
+    explicit PartJob(Ui& ui);
+    PartJob(const PartJob&) = delete;
+    PartJob& operator=(const PartJob&) = delete;
 
     ConeDefinition Cone;
     ConeSolution Solution;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The constructions of TCadCalc: tangent, perpendicular and parallel lines, fillets, circles.
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The primitives of TCadCalc: angles, distances, arc points, line and circle intersections.
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "model/Evaluator.h"
 
 namespace frustik {
 
@@ -386,6 +385,6 @@ std::string TCadCalc::CalcErr(int index) const
 
 std::string TCadCalc::GetVersion() const { return "3.0.0.0"; }
 
-double TCadCalc::Parse(std::string_view text) const { return EvaluateValue(text); }
+double TCadCalc::Parse(std::string_view text) const { return Parser ? Parser(text) : 0.0; }
 
 } // namespace frustik

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted user of frustik-cli and the tests.
-#include "app/Ui.h"
+#include "util/Ui.h"
 
 namespace frustik {
 

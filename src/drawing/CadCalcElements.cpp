@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TCadCalc on CAD elements: closest points, conversions and point-in-chain tests.
-#include "geometry/CadCalc.h"
+#include "drawing/CadCalc.h"
 
 #include <algorithm>
 

@@ -14,4 +14,7 @@ int CalculateSquare(Workspace& ws);
 void ClearViews(Workspace& ws);
 void FillInSolvedFields(Workspace& ws);
 
+// Empties the part, its fields, its pattern and its 3D model.
+void ClearData(Workspace& ws);
+
 } // namespace frustik

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation driver: from the typed fields to a solved part, pattern and panels.
-#include "model/Driver.h"
+#include "app/Driver.h"
 
 #include "drawing/CadDraw.h"
 #include "model/EndTilts.h"
 #include "model/Input.h"
 #include "model/Plate.h"
-#include "model/PipeDriver.h"
+#include "app/PipeDriver.h"
 #include "model/ResultPanels.h"
 #include "model/Solver.h"
 #include "model/Status.h"
 #include "model/Units.h"
-#include "model/Workspace.h"
+#include "app/Workspace.h"
 #include "pattern/BlankArea.h"
 #include "pattern/Developers.h"
 #include "pattern/ModifiedDevelopers.h"
@@ -281,6 +281,43 @@ int CalculateSquare(Workspace& ws)
 {
     const double segments = ws.Form.NumSegments.value;
     return RecalculateIfSegmentsReset(ws, segments, CalculateSquareOnce(ws));
+}
+
+void ClearData(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    ClearResultLabels(ws);
+    ws.State.Updating = 1;
+    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
+                    &f.BottomAngle, &f.ConeTopXShift, &f.SideAngle, &f.SideLength,
+                    &f.TopEllipseWidth, &f.BottomEllipseWidth, &f.Overlap})
+        e->text.clear();
+    f.SeamSpinBox.value = 0;
+    f.BendSpinBox.value = 0;
+    for (Edit* e : {&f.TopCutWidthEdit, &f.BottomCutWidthEdit, &f.TopArcLengthEdit,
+                    &f.BottomArcLengthEdit, &f.SquareWidth, &f.SquareLength, &f.SquareTopAngle,
+                    &f.SquareTopDiameter, &f.SquareTopXShift, &f.SquareTopYShift, &f.SquareHeight})
+        e->text.clear();
+    ClearPipeFields(ws);
+    for (auto& named : f.Controls())
+        if (auto** e = std::get_if<Edit*>(&named.control)) {
+            (*e)->solvedText.reset();
+            (*e)->selectAll = false;
+        }
+    ws.Cone = ConeDefinition{};
+    ws.Solution = ConeSolution{};
+    ClearPlateInputs(ws);
+    ResetTopRimMarker(ws);
+    ws.State.ViewScale = 1.0f;
+    for (Edit* e : {&f.ConeHeight, &f.ConeTopDiameter, &f.ConeTopAngle, &f.ConeBottomDiameter,
+                    &f.BottomAngle, &f.SideAngle, &f.SideLength})
+        ColourField(*e, true);
+    ws.State.Updating = 0;
+    ws.CadDraw1.Clear();
+    f.RegularDataDisplay.visible = false;
+    // The 3D view shows nothing of the cleared part: with the rim paths its mesh goes too.
+    ClearModel3D(ws);
+    f.FocusedControl = "ConeTopDiameter";
 }
 
 } // namespace frustik

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RecordingCanvas: one text line per canvas call.
-#include "drawing/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file only when its new contents are complete.
-#include "app/ReplaceFile.h"
+#include "util/ReplaceFile.h"
 
 #include <cerrno>
 #include <cstdlib>
