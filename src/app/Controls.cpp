@@ -99,7 +99,7 @@ const ControlEntry kTable[] = {
     Setting("PDFPrintAids",
             "takes a whole number from 0 to 15 (1 scale check, 2 alignment marks, 4 assembly "
             "map, 8 line styles)",
-            kAllPrintAids, SetPdfPrintAids),
+            kAllPrintAids, [](Workspace& ws, int v) { SetPdfPrintAids(ws, v); }),
     Setting("ShowBends", kZeroOrOne, 1,
             [](Workspace& ws, int v) { ws.Form.BendLinesCheckBox.checked = v == 1; }),
     Setting("ShowSeam", kZeroOrOne, 1,
