@@ -2,6 +2,7 @@
 # Set-up, build, start and test Frustik on Debian 12.
 #   ./dev.sh start   install what is missing, build (Release) and start the program
 #   ./dev.sh test    install what is missing, build, and run the whole test suite
+#   ./dev.sh quick   build (Release) and run the unit tests only: no Xvfb, packaging or valgrind
 #   ./dev.sh package build the Debian package build/release/frustik_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -15,6 +16,7 @@ PACKAGES=(
   python3-ezdxf python3-pypdf qpdf poppler-utils librecad
   libocct-data-exchange-dev libocct-foundation-dev
   clang-14 libclang-rt-14-dev valgrind
+  g++-mingw-w64-x86-64-posix emscripten libfast-float-dev
   dpkg-dev lintian appstream shared-mime-info desktop-file-utils man-db groff-base debootstrap
 )
 
@@ -33,29 +35,33 @@ install_missing() {
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-build_release() {
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release -j "$JOBS"
+# Every build folder is a preset of CMakePresets.json: configure, build and test by its name.
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$JOBS"
 }
 
-build_sanitize() {
-  # The core and its tests once more with AddressSanitizer and UBSan; the GUI is not rebuilt.
-  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFRUSTIK_SANITIZE=ON \
-        -DFRUSTIK_GUI=OFF -DFRUSTIK_BENCH=OFF >/dev/null
-  cmake --build build/sanitize -j "$JOBS"
+run_tests() {
+  ctest --preset "$1" -j "$JOBS"
 }
 
-build_fuzz() {
-  # The libFuzzer targets with clang; the test run replays their corpora (seconds), it does
-  # not fuzz. Long fuzzing: see fuzz/README.md.
-  cmake --preset fuzz >/dev/null
-  cmake --build build/fuzz -j "$JOBS"
+have_clang() {
+  command -v clang++-14 >/dev/null && return 0
+  echo "clang++-14 not found: the fuzz targets are not built and their corpora not replayed"
+  return 1
+}
+
+build_cross() {
+  # The core alone with the Windows (mingw-w64) and WebAssembly (Emscripten) compilers:
+  # compiled, not linked or run, so that it keeps building away from Linux.
+  build mingw-w64
+  build emscripten
 }
 
 case "${1:-}" in
   start)
     install_missing
-    build_release
+    build release
     if [ -x build/release/src/gui/frustik ]; then
       exec build/release/src/gui/frustik
     else
@@ -64,26 +70,30 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build_release
-    build_sanitize
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE valgrind
-    ctest --test-dir build/release --output-on-failure -j "$JOBS" -LE valgrind
-    if command -v clang++-14 >/dev/null; then
-      build_fuzz
-      ctest --test-dir build/fuzz --output-on-failure -j "$JOBS"
-    else
-      echo "clang++-14 not found: the fuzz targets are not built and their corpora not replayed"
+    build release
+    build_cross
+    # The core and its tests once more with AddressSanitizer and UBSan; the GUI is not rebuilt.
+    build sanitize
+    run_tests sanitize
+    run_tests release
+    # The libFuzzer targets with clang; the run replays their corpora (seconds), it does not
+    # fuzz. Long fuzzing: see fuzz/README.md.
+    if have_clang; then
+      build fuzz
+      run_tests fuzz
     fi
+    ;;
+  quick)
+    build release
+    run_tests quick
     ;;
   package)
     install_missing
-    build_release
+    build release
     (cd build/release && cpack -G DEB)
     ;;
   *)
-    echo "usage: $0 start|test|package" >&2
+    echo "usage: $0 start|test|quick|package" >&2
     exit 2
     ;;
 esac

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -15,6 +16,53 @@ namespace frustik::test {
 std::filesystem::path DataPath(const std::string& name)
 {
     return std::filesystem::path(FRUSTIK_TEST_DATA) / name;
+}
+
+std::string ReadersDir()
+{
+    return FRUSTIK_READERS_DIR;
+}
+
+bool HaveEzdxf()
+{
+    static const bool have = std::filesystem::exists("/usr/bin/python3") &&
+                             std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+    return have;
+}
+
+bool HavePdfReaders()
+{
+    static const bool have =
+        std::system("{ command -v qpdf && command -v pdfinfo && command -v pdffonts && "
+                    "command -v pdftoppm && command -v pdftotext; } >/dev/null 2>&1") == 0 &&
+        std::filesystem::exists("/usr/bin/python3");
+    return have;
+}
+
+bool HaveIgesReader()
+{
+    const std::string reader = FRUSTIK_IGES_READER;
+    return !reader.empty() && std::filesystem::exists(reader) && std::filesystem::exists("/usr/bin/python3");
+}
+
+std::string IgesCheckCommand()
+{
+    return "FRUSTIK_IGES_READER='" + std::string(FRUSTIK_IGES_READER) + "' '" + ReadersDir() +
+           "/iges_check' ";
+}
+
+bool InCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+void ReaderMissing(const std::string& what)
+{
+    if (InCi())
+        ADD_FAILURE() << "READER MISSING under CI=true: " << what << " must be installed";
+    else
+        std::cerr << "*** READER MISSING: " << what << " - this check does not run ***\n";
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path)

@@ -37,6 +37,18 @@ private:
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+// The independent readers in tests/readers that our DXF, IGES and PDF files are read back with.
+std::string ReadersDir();
+bool HaveEzdxf();      // /usr/bin/python3 with ezdxf
+bool HavePdfReaders(); // qpdf and poppler, for readers/pdf_check.sh
+bool HaveIgesReader(); // the OpenCASCADE reader the build makes
+// The command reading an IGES file with OpenCASCADE; append the file's path.
+std::string IgesCheckCommand();
+// True with CI=true in the environment.
+bool InCi();
+// A check cannot run for want of a reader: a failure under CI, a loud note otherwise.
+void ReaderMissing(const std::string& what);
+
 // The numbers of a dimension listing's block of generator true lengths, in listed order;
 // empty when the listing has no such block. A line out of sequence fails the test.
 std::vector<double> ListedGeneratorLengths(const std::string& listing);
@@ -46,3 +58,13 @@ std::vector<double> ListedGeneratorLengths(const std::string& listing);
 void TypeSquareToRound(Workspace& ws, const std::string& bends);
 
 } // namespace frustik::test
+
+// Skips the test when a reader is missing, saying so loudly; under CI the test fails instead:
+// a CI run must not check less than it says.
+#define FRUSTIK_REQUIRE_READER(have, what)                                                   \
+    do {                                                                                     \
+        if (!(have)) {                                                                       \
+            ::frustik::test::ReaderMissing(what);                                            \
+            GTEST_SKIP() << "READER MISSING: " << (what) << " (./dev.sh test installs it)"; \
+        }                                                                                    \
+    } while (0)

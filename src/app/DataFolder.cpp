@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the program keeps its settings, default definitions and help, and the locale's separator.
+// Where the program keeps its settings, default definitions and help.
 #include "app/DataFolder.h"
+
+#include "util/Platform.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#include <langinfo.h>
-#include <locale.h>
 
 namespace frustik {
 
@@ -39,18 +38,6 @@ std::string Create(const std::string& folder)
 }
 
 } // namespace
-
-char SystemDecimalSeparator()
-{
-    // Read through a locale object of our own so the process locale is left alone.
-    locale_t loc = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (!loc)
-        return '.';
-    const char* radix = ::nl_langinfo_l(RADIXCHAR, loc);
-    const char sep = (radix && radix[0] == ',' && radix[1] == '\0') ? ',' : '.';
-    ::freelocale(loc);
-    return sep;
-}
 
 AppEnvironment SystemEnvironment()
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the program keeps its settings, default definitions and help, and the locale's separator.
+// Where the program keeps its settings, default definitions and help.
 #pragma once
 
 #include <string>
@@ -16,8 +16,6 @@ struct AppEnvironment {
 
 // The environment of this process.
 AppEnvironment SystemEnvironment();
-// The decimal separator of the user's locale: ',' or '.' (any other counts as '.').
-char SystemDecimalSeparator();
 
 // The data folder the environment names: $XDG_DATA_HOME (only an absolute path counts), else
 // $HOME/.local/share, followed by "Ostrel/Frustik/". Empty when neither is known.

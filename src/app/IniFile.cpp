@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small INI reader/writer that keeps every line it does not change, and safe file replacement.
+// A small INI reader/writer that keeps every line it does not change.
 #include "app/IniFile.h"
 
 #include <cerrno>
@@ -8,10 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace frustik {
 

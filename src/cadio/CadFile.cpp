@@ -3,7 +3,8 @@
 #include "cadio/CadFile.h"
 
 #include <cctype>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 
 #include "util/ReplaceFile.h"
 
@@ -13,6 +14,33 @@
 #include "cadio/IgesWriter.h"
 
 namespace frustik {
+
+namespace {
+
+// A stream buffer that grows one string, which the caller then reads in place (not every
+// standard library has std::ostringstream::view, and str() would copy a large file once more).
+class StringOutBuf : public std::streambuf {
+public:
+    const std::string& Text() const { return FText; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            FText += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        FText.append(s, static_cast<size_t>(n));
+        return n;
+    }
+
+private:
+    std::string FText;
+};
+
+} // namespace
 
 int CadTypeForFileName(const std::string& fileName)
 {
@@ -35,7 +63,8 @@ bool ReplaceFileWith(const std::string& path, const std::function<void(std::ostr
 {
     // The file is written whole, in memory first: a writer that stops half way (a number
     // that is not finite, say) then leaves nothing on disk at all.
-    std::ostringstream out;
+    StringOutBuf text;
+    std::ostream out(&text);
     try {
         write(out);
     } catch (const std::exception& e) {
@@ -43,7 +72,7 @@ bool ReplaceFileWith(const std::string& path, const std::function<void(std::ostr
             *error = "Cannot write " + path + ": " + e.what();
         return false;
     }
-    const std::string problem = ReplaceFileContents(path, out.view());
+    const std::string problem = ReplaceFileContents(path, text.Text());
     if (!problem.empty() && error)
         *error = "Cannot write " + path + ": " + problem;
     return problem.empty();

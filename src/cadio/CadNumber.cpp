@@ -4,6 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "util/NumberText.h"
 
 namespace frustik {
 
@@ -58,15 +61,14 @@ void IncrementLastDigit(std::string& s)
 // rounding boundary to trust the double multiplication.
 void AppendExact(std::string& out, double x)
 {
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 4);
-    std::string s(buf, r.ptr);
-    // to_chars breaks an exact tie towards the even digit; we round a tie away from zero,
+    std::string s;
+    AppendFixed(s, x, 4);
+    // AppendFixed breaks an exact tie towards the even digit; we round a tie away from zero,
     // like the four-decimal rounding users do by hand. Ties only happen for multiples of 1/32.
     if (std::abs(x) < 1e15 && std::floor(x * 32) == x * 32) {
-        char five[400];
-        auto r5 = std::to_chars(five, five + sizeof five, x, std::chars_format::fixed, 5);
-        if (r5.ptr[-1] == '5' && std::string(five, r5.ptr - 1) == s)
+        std::string five;
+        AppendFixed(five, x, 5);
+        if (five.back() == '5' && std::string_view(five).substr(0, five.size() - 1) == s)
             IncrementLastDigit(s);
     }
     // Trailing zeros, then the leading zero.

@@ -11,6 +11,7 @@
 
 #include "cadio/CadFile.h"
 #include "cadio/CadNumber.h"
+#include "util/NumberText.h"
 
 namespace frustik {
 
@@ -65,11 +66,10 @@ public:
         if (value == 0)
             value = 0; // never "-0"
         Code(code);
-        char buf[32];
         // The shortest text that reads back as the same double.
-        const auto r = std::to_chars(buf, buf + sizeof buf, value);
-        FText.append(buf, r.ptr);
-        if (std::find(buf, r.ptr, '.') == r.ptr && std::find(buf, r.ptr, 'e') == r.ptr)
+        const size_t start = FText.size();
+        AppendShortest(FText, value);
+        if (FText.find_first_of(".e", start) == std::string::npos)
             FText += ".0";
         FText += '\n';
         Spill();

@@ -150,7 +150,9 @@ bool TCadCalc::ChainInsideChain(TDPoint InsideStart, std::span<const TElement> I
 namespace {
 std::span<const TElement> ItemsOf(const TElementChain& chain)
 {
-    return {chain.begin(), chain.end()};
+    // From a pointer and a count: not every standard library builds a span from iterators.
+    const TElement* first = chain.size() ? &*chain.begin() : nullptr;
+    return {first, chain.size()};
 }
 } // namespace
 

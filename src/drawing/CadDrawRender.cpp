@@ -2,6 +2,7 @@
 // TCadDraw rendering: full redraw, each element kind, highlight colours, line types, printing.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "drawing/CadDraw.h"
 #include "drawing/CadMath.h"
@@ -400,7 +401,7 @@ int32_t TCadDraw::ArcSegments(double radius, double sweep) const
     if (sweep == 0.0) {
         return 10;
     }
-    const double raw = std::fabs(radius * 2.0 * M_PI) / (360.0 / std::fabs(sweep)) *
+    const double raw = std::fabs(radius * 2.0 * std::numbers::pi) / (360.0 / std::fabs(sweep)) *
                        std::fabs(CadSettings.xscale[w]);
     // Clamped before the integer conversion so a huge radius cannot overflow it.
     const double n = std::trunc(std::min(raw, 1e6)) / 10.0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drawing/CadDrawSettings.h"
-#include "drawing/LargeBlockAllocator.h"
+#include "util/LargeBlockAllocator.h"
 #include "geometry/CadDrawTypes.h"
 
 namespace frustik {

@@ -2,9 +2,11 @@
 // The arithmetic expression evaluator behind every numeric input field.
 #include "model/Evaluator.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+
+#include "util/NumberText.h"
 
 namespace frustik {
 
@@ -138,11 +140,11 @@ private:
         std::string number(FText.substr(start, FPos - start));
         if (number.front() == '.')
             number.insert(number.begin(), '0');
-        // from_chars reads "." whatever the process locale says; a text it cannot take
+        // ParseDouble reads "." whatever the process locale says; a text it cannot take
         // whole ("1E", "1E+", an exponent out of range) is an arithmetic failure.
-        double v = 0;
-        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-        if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(v)) {
+        const std::optional<double> parsed = ParseDouble(number);
+        double v = parsed.value_or(0);
+        if (!parsed || !std::isfinite(v)) {
             FMathError = true;
             v = 0;
         }

@@ -15,8 +15,6 @@ namespace frustik {
 
 namespace {
 
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
-
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 
 double DistanceToLine(const TDPoint& p, const TDPoint& a, const TDPoint& b)

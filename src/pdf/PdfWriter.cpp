@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "util/Platform.h"
 #include "util/ReplaceFile.h"
 
 namespace frustik {
@@ -105,7 +106,7 @@ std::string LocalDateDigits(std::chrono::system_clock::time_point when)
 {
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm tm{};
-    if (!localtime_r(&t, &tm))
+    if (!LocalTime(t, tm))
         return "00000000000000";
     return fmt::format("{:04d}{:02d}{:02d}{:02d}{:02d}{:02d}", tm.tm_year + 1900, tm.tm_mon + 1,
                        tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);

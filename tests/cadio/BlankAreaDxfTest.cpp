@@ -22,12 +22,6 @@ namespace {
 
 const std::string kTool = std::string(FRUSTIK_TEST_TOOLS) + "/blank_area.py";
 
-bool HaveEzdxf()
-{
-    return std::filesystem::exists("/usr/bin/python3") &&
-           std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
-}
-
 // The outline layer of every file, measured in one run of the reader: one JSON per line.
 std::vector<nlohmann::json> Measure(const std::vector<std::string>& paths)
 {
@@ -52,8 +46,7 @@ std::vector<nlohmann::json> Measure(const std::vector<std::string>& paths)
 
 TEST(BlankAreaDxf, ReportedAreaIsTheAreaOfTheCutOutline)
 {
-    if (!HaveEzdxf())
-        GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
+    FRUSTIK_REQUIRE_READER(test::HaveEzdxf(), "ezdxf (python3-ezdxf)");
     const struct {
         const char* name;
         bool square;

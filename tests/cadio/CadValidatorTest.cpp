@@ -24,19 +24,7 @@
 namespace frustik {
 namespace {
 
-const std::string kValidate = FRUSTIK_VALIDATE_DIR;
-
-bool HaveEzdxf()
-{
-    return std::filesystem::exists("/usr/bin/python3") &&
-           std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
-}
-
-bool HaveOcct()
-{
-    return std::filesystem::exists("/usr/include/opencascade/IGESControl_Reader.hxx") &&
-           std::filesystem::exists(kValidate + "/iges_check");
-}
+const std::string kDxfCheck = "/usr/bin/python3 " + test::ReadersDir() + "/dxf_check.py --json ";
 
 // Runs a validator and returns its JSON summary (null when it printed none).
 nlohmann::json RunValidator(const std::string& command, int& status)
@@ -70,8 +58,7 @@ void ExpectBox(const nlohmann::json& box, const test::Extents& x, double tol)
 
 TEST(CadValidator, EzdxfReadsTheConeLikePattern)
 {
-    if (!HaveEzdxf())
-        GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
+    FRUSTIK_REQUIRE_READER(test::HaveEzdxf(), "ezdxf (python3-ezdxf)");
     test::TempDir dir;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +69,7 @@ TEST(CadValidator, EzdxfReadsTheConeLikePattern)
         const std::string path = (dir / (std::string(c.name) + ".dxf")).string();
         ASSERT_TRUE(SaveToFile(draw, path));
         int status = -1;
-        const auto j = RunValidator("/usr/bin/python3 " + kValidate + "/dxf_check.py --json " + path,
+        const auto j = RunValidator(kDxfCheck + path,
                                     status);
         ASSERT_TRUE(j.is_object()) << "no summary from dxf_check";
         EXPECT_EQ(status, 0);
@@ -101,8 +88,7 @@ TEST(CadValidator, EzdxfReadsTheConeLikePattern)
 
 TEST(CadValidator, OpenCascadeReadsTheConeLikePattern)
 {
-    if (!HaveOcct())
-        GTEST_SKIP() << "the OpenCASCADE headers are not installed";
+    FRUSTIK_REQUIRE_READER(test::HaveIgesReader(), "the OpenCASCADE IGES reader");
     test::TempDir dir;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +99,7 @@ TEST(CadValidator, OpenCascadeReadsTheConeLikePattern)
         ASSERT_TRUE(ReplaceFileWith(
             path, [&](std::ostream& out) { WriteIGES(out, draw, path, c.unit); }));
         int status = -1;
-        const auto j = RunValidator(kValidate + "/iges_check " + path, status);
+        const auto j = RunValidator(test::IgesCheckCommand() + path, status);
         ASSERT_TRUE(j.is_object()) << "no summary from iges_check";
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(j["ok"].get<bool>()) << j.dump();
@@ -295,7 +281,7 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
     EXPECT_TRUE(ok) << (ui.messages.empty() ? "" : ui.messages[0].body);
     int status = -1;
     if (path.extension() == ".igs") {
-        const auto j = RunValidator(kValidate + "/iges_check " + path.string(), status);
+        const auto j = RunValidator(test::IgesCheckCommand() + path.string(), status);
         EXPECT_TRUE(j.is_object() && j.value("ok", false)) << path << (j.is_object() ? j.dump() : "");
         EXPECT_EQ(status, 0);
         // Every entity must become a shape: a line of no length, say, is refused on transfer.
@@ -314,8 +300,7 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
         }
         return s;
     }
-    const auto j = RunValidator("/usr/bin/python3 " + kValidate + "/dxf_check.py --json " +
-                                    path.string(), status);
+    const auto j = RunValidator(kDxfCheck + path.string(), status);
     EXPECT_TRUE(j.is_object() && j.value("ok", false)) << path;
     EXPECT_EQ(status, 0);
     return j.is_object() && j.value("ok", false) ? FromDxfCheck(j) : Summary{};
@@ -323,8 +308,9 @@ Summary SaveAndRead(const PartCase& part, const char* what, UnitSystem units,
 
 TEST(CadValidator, EzdxfReadsEveryPartSavedByTheCommands)
 {
-    if (!HaveEzdxf())
-        GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
+    FRUSTIK_REQUIRE_READER(test::HaveEzdxf(), "ezdxf (python3-ezdxf)");
+    if (!test::HaveIgesReader())
+        test::ReaderMissing("the OpenCASCADE IGES reader (the IGES files are not read back)");
     test::TempDir dir;
     for (const PartCase& part : kParts) {
         for (const char* what : {"flat", "3d", "sheet"}) {
@@ -341,7 +327,7 @@ TEST(CadValidator, EzdxfReadsEveryPartSavedByTheCommands)
             ASSERT_FALSE(in.counts.empty());
             EXPECT_EQ(mm.counts, in.counts);
             ExpectSameBox(in.box, mm.box, 25.4);
-            if (HaveOcct()) {
+            if (test::HaveIgesReader()) {
                 // IGES has no circle record; everything else is there, in the same place.
                 const Summary igs = SaveAndRead(part, what, UnitSystem::Millimeters,
                                                 dir / (base + "-mm.igs"), nullptr);

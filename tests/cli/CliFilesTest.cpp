@@ -85,18 +85,14 @@ TEST(CliFiles, EachSavedFileIsReportedOnTheStatusLine)
     }
 }
 
-// What ezdxf reads from a DXF for cutting; reader missing: skipped, but a failure under CI.
+// What ezdxf reads from a DXF for cutting; null when the reader is missing.
 nlohmann::json ReadCuttingDxf(const TempDir& dir, const std::filesystem::path& file)
 {
     const auto r = test::RunProcess(
         {"/usr/bin/python3", std::string(FRUSTIK_TEST_SOURCE) + "/cadio/dxf_cut_check.py", file.string()},
         dir.Path());
-    if (r.exitCode == 2 || r.out.empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci && std::string(ci) == "true")
-            ADD_FAILURE() << "ezdxf (python3-ezdxf) is needed to check the DXF for cutting";
+    if (r.exitCode == 2 || r.out.empty())
         return {};
-    }
     return nlohmann::json::parse(r.out);
 }
 
@@ -163,8 +159,7 @@ TEST(CliFiles, DxfForCuttingReadsBackWithClosedPiecesOfThePatternsSize)
             ASSERT_EQ(run.status, 0) << run.err;
         }
         const auto in = ReadCuttingDxf(dir, dir / "cut0.dxf");
-        if (in.is_null())
-            GTEST_SKIP() << "ezdxf missing";
+        FRUSTIK_REQUIRE_READER(!in.is_null(), "ezdxf (python3-ezdxf)");
         const auto mm = ReadCuttingDxf(dir, dir / "cut2.dxf");
         ASSERT_TRUE(in["ok"].get<bool>()) << in.dump();
         ASSERT_TRUE(mm["ok"].get<bool>()) << mm.dump();
@@ -210,8 +205,7 @@ TEST(CliFiles, DxfForCuttingInMillimetresIs25Point4TimesTheInchFile)
         ASSERT_EQ(Cli(dir, args).status, 0) << name;
     }
     const auto in = ReadCuttingDxf(dir, dir / "in.dxf");
-    if (in.is_null())
-        GTEST_SKIP() << "ezdxf missing";
+    FRUSTIK_REQUIRE_READER(!in.is_null(), "ezdxf (python3-ezdxf)");
     const auto mm = ReadCuttingDxf(dir, dir / "mm.dxf");
     EXPECT_EQ(in["insunits"], 1);
     EXPECT_EQ(mm["insunits"], 4);
@@ -234,12 +228,7 @@ TEST(CliFiles, LibreCadPrintsTheDxfForCuttingFullSizeInEitherUnit)
             {"/usr/bin/python3", std::string(FRUSTIK_TEST_SOURCE) + "/cadio/librecad_check.py",
              (dir / name).string()},
             dir.Path(), std::chrono::seconds(240));
-        if (r.exitCode == 2) {
-            const char* ci = std::getenv("CI");
-            if (ci && std::string(ci) == "true")
-                FAIL() << "librecad and pdftoppm are needed: " << r.out;
-            GTEST_SKIP() << "librecad missing";
-        }
+        FRUSTIK_REQUIRE_READER(r.exitCode != 2, "librecad and pdftoppm: " + r.out);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         const auto j = nlohmann::json::parse(r.out);
         // One pixel per millimetre, and a stroke's width.
@@ -258,8 +247,7 @@ TEST(CliFiles, SheetForCuttingHoldsTheSheetsAndEveryPieceClosed)
     const CliRun run = Cli(dir, args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto sheet = ReadCuttingDxf(dir, dir / "sheet.dxf");
-    if (sheet.is_null())
-        GTEST_SKIP() << "ezdxf missing";
+    FRUSTIK_REQUIRE_READER(!sheet.is_null(), "ezdxf (python3-ezdxf)");
     const auto flat = ReadCuttingDxf(dir, dir / "flat.dxf");
     ASSERT_TRUE(sheet["ok"].get<bool>()) << sheet.dump();
     const double piece = flat["layers"]["CUT"][0]["area"];

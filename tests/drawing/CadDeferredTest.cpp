@@ -19,7 +19,7 @@ void Fill(TCadDraw& d, RecordingCanvas& canvas)
     d.SetControlSize(400, 300);
     for (int i = 0; i < 300; ++i) {
         const double x = (i % 20) * 1.5 - 15.0, y = (i / 20) * 1.5 - 10.0;
-        d.SetDrawColor(i % 7 == 0 ? 0xFFFF0000u : 0xFFFFFFFFu);
+        d.CadSettings.CurrentColor = i % 7 == 0 ? 0xFFFF0000u : 0xFFFFFFFFu;
         d.CadSettings.current_linetype = i % 11 == 0 ? 2 : 1;
         d.MakeLine(x, y, 0, x + 1, y, 0);
         d.MakeLine(x, y, 0, x, y + 1, 0);
@@ -106,7 +106,7 @@ TEST(CadDeferred, SolidLinesOfOneStrokeGoToTheCanvasAsOneRun)
     d.SetCanvas(&canvas);
     d.SetControlSize(400, 300);
     auto line = [&d](TAlphaColor color, int32_t linetype) {
-        d.SetDrawColor(color);
+        d.CadSettings.CurrentColor = color;
         d.CadSettings.current_linetype = linetype;
         d.MakeLine(0, 0, 0, 1, 1, 0);
     };

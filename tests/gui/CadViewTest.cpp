@@ -146,7 +146,7 @@ TEST(QPainterCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
                 d.CadSettings.SetPenWidth(width);
                 for (int i = 0; i < 400; ++i) {
                     const double x = (i % 25) * 0.7, y = (i / 25) * 0.9;
-                    d.SetDrawColor(i % 9 == 0 ? 0xFFFF0000u : 0xFFFFFFFFu);
+                    d.CadSettings.CurrentColor = i % 9 == 0 ? 0xFFFF0000u : 0xFFFFFFFFu;
                     d.MakeLine(x, y, 0, x + 1.3, y + 0.4, 0);
                     d.MakeLine(x, y + 0.5, 0, x + 0.6, y - 0.7, 0);
                     d.MakeLine(x, y, 0, x, y, 0); // a single pixel

@@ -35,8 +35,7 @@ TEST(DataSheetPdf, WritesTheConesTextsIntoAPdf)
     EXPECT_EQ(ws.Form.StatusLabel.text, "Saved sheet.pdf");
     EXPECT_TRUE(ws.Form.StatusLabel.information);
 
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "pdftotext missing";
+    FRUSTIK_REQUIRE_READER(test::HavePdfReaders(), "qpdf and poppler-utils");
     const std::string text = (dir / "sheet.txt").string();
     ASSERT_EQ(std::system(("pdftotext -layout '" + path + "' '" + text + "'").c_str()), 0);
     const std::string got = test::ReadFileBytes(text);
@@ -51,8 +50,7 @@ TEST(DataSheetPdf, WritesTheConesTextsIntoAPdf)
 // a second page, every row once and in order; a short one stays on the first page.
 TEST(DataSheetPdf, LongTrueLengthTableGoesOnOverMorePages)
 {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "pdftotext missing";
+    FRUSTIK_REQUIRE_READER(test::HavePdfReaders(), "qpdf and poppler-utils");
     struct Row {
         const char* bends;
         int pages;

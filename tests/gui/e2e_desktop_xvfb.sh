@@ -2,20 +2,22 @@
 # The desktop program at the bench, under Xvfb with the openbox window manager, driven by
 # keyboard through xdotool: five parts made and saved, then save, quit and reload. Checks
 # what the files hold and keeps a screenshot of every job.
-# Usage: e2e_desktop_xvfb.sh FRUSTIK OUT_DIR
+# It waits on windows, processes and complete files, never for a fixed time.
+# Usage: e2e_desktop_xvfb.sh FRUSTIK READERS_DIR OUT_DIR
 set -euo pipefail
 prog="$1"
-out="$2"
-for tool in Xvfb openbox xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-done
+readers="$2"
+out="$3"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
+xvfb_need Xvfb openbox xdotool xwininfo import compare /usr/bin/python3
 mkdir -p "$out"
 work="$(mktemp -d)"
 data="$work/data"
 mkdir -p "$data/Ostrel/Frustik"
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}" ${xvfb_pid:-}; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,14 +28,12 @@ printf '[Frustik]\nUnits=2\nShowSeam=1\nShowBends=1\nLoadLastFile=1\n' > "$data/
 printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeight=400\r\nSeamAngle=90\r\nBends=8\r\n' > "$work/seam.cone"
 printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeight=400\r\nSheetWidth=1250\r\nSheetHeight=2500\r\nXClearance=10\r\nYClearance=10\r\n' > "$work/nest.cone"
 
-# Xvfb picks a free display itself and writes its number: other runs may share the machine.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & pids+=($!)
-for i in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=":$(head -n1 "$work/display")"
-export DISPLAY="$display" XDG_DATA_HOME="$data" FRUSTIK_NO_OPENGL=1 LC_ALL=C
-for i in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_start "$work" 1280x800x24; pids+=("$xvfb_pid")
+export XDG_DATA_HOME="$data" FRUSTIK_NO_OPENGL=1 LC_ALL=C
 openbox >/dev/null 2>&1 & pids+=($!)
+# The window manager is up once it has claimed the screen.
+timeout 60 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done' ||
+  { echo "openbox did not start"; exit 1; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -44,22 +44,18 @@ fail() {
 # Waits for a visible window whose title matches, and prints its id.
 # The program's first window may take longer on a machine still busy with the rest of the run.
 wait_window() {
-  local id
-  id=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
-  [ -n "$id" ] || fail "no window \"$1\""
-  echo "$id"
+  xvfb_window "$1" "${2:-60}" || fail "no window \"$1\""
 }
 wait_gone() {
-  for i in $(seq 1 150); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" stayed open"
+  xvfb_gone "$1" 30 || fail "window \"$1\" stayed open"
 }
-# Waits until a file exists and stops growing (the program writes files whole, by rename).
 wait_file() {
-  for i in $(seq 1 150); do [ -s "$1" ] && return 0; sleep 0.1; done
-  fail "file $1 not written"
+  xvfb_file_complete "$1" 60 || fail "file $1 not written to its end"
+}
+# Raises a window and waits until the window manager says it has the keyboard.
+activate() {
+  timeout 30 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]; do
+    xdotool windowactivate $1 2>/dev/null; sleep 0.05; done" || fail "window $1 does not take the keyboard"
 }
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
 typeit() { xdotool type --delay 20 "$1"; }
@@ -67,45 +63,39 @@ typeit() { xdotool type --delay 20 "$1"; }
 # letter lands in the field that has the cursor.
 menu() {
   keys alt+f
-  for i in $(seq 1 40); do
-    [ "$(xdotool search --onlyvisible --class frustik 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.05
-  done
-  sleep 0.2
+  timeout 30 bash -c 'until [ "$(xdotool search --onlyvisible --class frustik 2>/dev/null | wc -l)" -ge 2 ]; do sleep 0.05; done' ||
+    fail "the File menu did not open"
   keys "$1"
 }
 # Answers a file dialog with a full path.
 save_as() {
   local dlg
   dlg=$(wait_window "$1")
-  xdotool windowactivate --sync "$dlg" 2>/dev/null || true
+  activate "$dlg"
   keys ctrl+a; typeit "$2"; keys Return
   wait_gone "$1"
 }
-shot() { sleep 0.4; import -window root "$out/desktop-$1.png"; }
+shot() { xvfb_shot_settled root "$out/desktop-$1.png" || fail "the screen did not settle for $1"; }
 start() {
   "$prog" & pids+=($!); app=$!
   # Seen once on a freshly set-up machine: the first start showed no window for minutes
   # while a second one came up at once. Start again once before calling it a failure.
-  if ! timeout 90 xdotool search --sync --onlyvisible --name "^Frustik" >/dev/null 2>&1; then
+  if ! xvfb_window "^Frustik" 90 >/dev/null; then
     echo "note: no window after 90 s; starting the program again" >&2
     kill "$app" 2>/dev/null || true
     "$prog" & pids+=($!); app=$!
   fi
   win=$(wait_window "^Frustik" 90)
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  sleep 0.5
+  activate "$win"
 }
-# Largest |x| or |y| of the points a DXF file holds, to the unit.
-dxf_extent() {
-  awk 'BEGIN{m=0} { gsub("\r","") } prev ~ /^ *(10|20|11|21)$/ { v=$1+0; if (v<0) v=-v; if (v>m) m=v } { prev=$0 } END{printf "%d\n", m}' "$1"
-}
-dxf_count() { tr -d '\r' < "$1" | grep -c "^$2\$" || true; }
+# What ezdxf reads from a DXF: dxf_read FILE; then dxf_extent FILE prints the largest |x| or
+# |y| of its outline, to the unit, and dxf_count FILE TYPE the number of entities of a type.
+dxf_read() { xvfb_read_dxf "$1" || fail "$1 is no sound DXF"; }
+dxf_extent() { xvfb_json "$1.json" 'int(max(abs(v) for k, v in d["bbox"].items() if k[:3] in ("min", "max")))'; }
+dxf_count() { xvfb_json "$1.json" "d['entities'].get('$2', 0)"; }
 
 start
-sleep 0.3
 # The window fits the 1280 x 800 screen, status line included.
-sleep 0.3
 read -r wx wy ww wh < <(xwininfo -frame -id "$win" | awk -F: '/Absolute upper-left X/{x=$2}/Absolute upper-left Y/{y=$2}/Width/{w=$2}/Height/{h=$2}END{print x+0, y+0, w+0, h+0}')
 [ $((wy + wh)) -le 800 ] && [ $((wx + ww)) -le 1280 ] || fail "window $ww x $wh at $wx,$wy is off the screen"
 
@@ -122,12 +112,13 @@ menu f; save_as "Save" "$work/frustum.dxf"
 wait_file "$work/frustum.dxf"
 menu p; save_as "Save Pattern PDF" "$work/frustum.pdf"
 wait_file "$work/frustum.pdf"
+dxf_read "$work/frustum.dxf"
 # Large radius of the sector: 250 x 412.3 / 100 = 1030.8 mm.
 ext=$(dxf_extent "$work/frustum.dxf")
 [ "$ext" -ge 1020 ] && [ "$ext" -le 1100 ] || fail "frustum DXF reaches $ext mm, not about 1031"
 [ "$(dxf_count "$work/frustum.dxf" LINE)" -ge 8 ] || fail "frustum DXF lacks its bend lines"
-head -c 5 "$work/frustum.pdf" | grep -q '%PDF-' || fail "frustum.pdf is no PDF"
-pages=$(grep -ac '/Type */Page[^s]' "$work/frustum.pdf" || true)
+xvfb_read_pdf "$work/frustum.pdf" || fail "frustum.pdf is no sound PDF"
+pages=$(xvfb_json "$work/frustum.pdf.json" 'd["pages"]')
 [ "$pages" -ge 2 ] || fail "the full-size print has $pages pages"
 
 # Job 2: a square-to-round typed on the Square tab.
@@ -137,6 +128,7 @@ keys alt+l
 shot 2-square-to-round
 menu f; save_as "Save" "$work/square.dxf"
 wait_file "$work/square.dxf"
+dxf_read "$work/square.dxf"
 ext=$(dxf_extent "$work/square.dxf")
 [ "$ext" -ge 300 ] && [ "$ext" -le 3000 ] || fail "square-to-round DXF reaches $ext mm"
 
@@ -147,6 +139,7 @@ keys alt+l
 shot 3-oblique-cone
 menu f; save_as "Save" "$work/oblique.dxf"
 wait_file "$work/oblique.dxf"
+dxf_read "$work/oblique.dxf"
 [ "$(dxf_count "$work/oblique.dxf" LINE)" -ge 20 ] || fail "oblique cone DXF has too few lines"
 
 # Job 4: a 200 mm pipe cut at 30 degrees (through the Square tab, so that coming back to
@@ -157,6 +150,7 @@ keys alt+l
 shot 4-pipe-cut-30
 menu f; save_as "Save" "$work/pipe.dxf"
 wait_file "$work/pipe.dxf"
+dxf_read "$work/pipe.dxf"
 # The pipe unrolls to its circumference, 628.3 mm.
 ext=$(dxf_extent "$work/pipe.dxf")
 [ "$ext" -ge 300 ] && [ "$ext" -le 700 ] || fail "pipe DXF reaches $ext mm"
@@ -171,14 +165,12 @@ wait_window "kept.cone" >/dev/null
 grep -q "SheetWidth=1250" "$work/kept.cone" || fail "kept.cone lacks the sheet width"
 grep -q "TopDiameter=300" "$work/kept.cone" || fail "kept.cone lacks the top diameter"
 menu x
-for i in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "program did not quit"
+xvfb_exited "$app" 30 || fail "program did not quit"
 grep -q "ConeFile=$work/kept.cone" "$data/Ostrel/Frustik/Frustik.ini" || fail "settings do not name kept.cone"
 start
-sleep 0.3
 wait_window "kept.cone" >/dev/null
 keys alt+e
 shot 6-reloaded
 menu x
-for i in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+xvfb_exited "$app" 30 || fail "program did not quit"
 echo "6 passed, 0 failed"

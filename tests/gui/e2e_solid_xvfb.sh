@@ -6,32 +6,37 @@
 set -euo pipefail
 prog="$1"
 out="$2"
-for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
+xvfb_need Xvfb xdotool import convert compare
 mkdir -p "$out"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+work="$(mktemp -d)"
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; kill ${xvfb_pid:-} 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+die() { echo "FAILED: $*"; import -window root "$out/solid-failure.png" 2>/dev/null || true; exit 1; }
 
-cat > "$out/e2e_solid_inner.sh" <<INNER
-#!/usr/bin/env bash
-set -euo pipefail
-export XDG_DATA_HOME="$data"
+xvfb_start "$work" 1400x900x24 +extension GLX
+export XDG_DATA_HOME="$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1
 unset FRUSTIK_NO_OPENGL
-"$prog" > "$out/e2e_solid.log" 2>&1 & pid=\$!
-trap 'kill \$pid 2>/dev/null || true' EXIT
-for i in \$(seq 1 150); do
-  win=\$(xdotool search --onlyvisible --name "^Frustik by" 2>/dev/null | head -n1 || true)
-  [ -n "\$win" ] && break
-  sleep 0.1
-done
-[ -n "\$win" ] || { echo "window did not appear"; exit 1; }
+"$prog" > "$out/e2e_solid.log" 2>&1 & pid=$!
+win=$(xvfb_window "^Frustik by" 90) || die "window did not appear"
 # Without a window manager the keyboard follows the pointer: keep both on the main window.
-xdotool windowfocus --sync "\$win"
-xdotool mousemove --window "\$win" 600 780
-sleep 1
-shot() { sleep 2; import -window "\$win" "$out/\$1.png"; }
+xdotool windowfocus --sync "$win"
+xdotool mousemove --window "$win" 600 780
+# The 3D view's inside in the program's 1200 x 800 start-up window.
+view="800x700+380+60"
+# Each picture is taken once the 3D view shows something other than in the one before and
+# has then stayed the same for half a second: software OpenGL draws slowly on a busy machine.
+last="$out/solid-start.png"
+xvfb_shot_settled "$win" "$last" 5 || die "the window did not settle"
+shot() {
+  xvfb_shot_settled "$win" "$out/$1.png" 5 "$last" "$view" || die "the 3D view did not change for $1"
+  last="$out/$1.png"
+}
+menu_open() {
+  timeout 30 bash -c 'until [ "$(xdotool search --onlyvisible --class frustik 2>/dev/null | wc -l)" -ge 2 ]; do sleep 0.05; done' ||
+    die "the menu did not open"
+}
 
 xdotool type --delay 30 "5"; xdotool key Tab
 xdotool type --delay 30 "10"; xdotool key Tab
@@ -46,18 +51,17 @@ shot solid-shifted
 # Front View (View menu, fourth item), then 300 pixels to the right turn the view by
 # 90 degrees about the vertical.
 xdotool key alt+v
-sleep 0.3
+menu_open
 xdotool key Down Down Down Return
 shot solid-shifted-front
-xdotool mousemove --window "\$win" 600 600 mousedown 1
-for i in \$(seq 1 30); do xdotool mousemove_relative -- 10 0; sleep 0.02; done
+xdotool mousemove --window "$win" 600 600 mousedown 1
+for i in $(seq 1 30); do xdotool mousemove_relative -- 10 0; sleep 0.02; done
 xdotool mouseup 1
 shot solid-shifted-turned
-xdotool mousemove --window "\$win" 600 780
+xdotool mousemove --window "$win" 600 780
 xdotool key F3
 # The Square input tab; switching tabs puts the cursor in its first field.
 xdotool key ctrl+Tab
-sleep 1
 xdotool type --delay 30 "20"; xdotool key Tab
 xdotool type --delay 30 "16"; xdotool key Tab
 xdotool type --delay 30 "12"; xdotool key Tab
@@ -65,13 +69,10 @@ xdotool type --delay 30 "10"
 xdotool key F2
 shot solid-square
 xdotool key alt+f
-sleep 0.3
+menu_open
 xdotool key x
-for i in \$(seq 1 50); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 \$pid 2>/dev/null; then echo "program did not quit"; exit 1; fi
-INNER
-chmod +x "$out/e2e_solid_inner.sh"
-xvfb-run -a -s "-screen 0 1400x900x24 +extension GLX" "$out/e2e_solid_inner.sh"
+xvfb_exited "$pid" 30 || die "program did not quit"
+pid=
 
 fail=0
 check() { # description, condition (awk expression on $1)

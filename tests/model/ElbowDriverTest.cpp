@@ -262,11 +262,6 @@ TEST_F(ElbowDriverTest, DimensionFileListsBothPiecesNumberedAsDrawn)
     EXPECT_FALSE(std::filesystem::exists(dir / "refused.txt"));
 }
 
-bool HaveEzdxf()
-{
-    return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
-}
-
 nlohmann::json Pieces(const std::filesystem::path& dxf)
 {
     const std::string script = test::DataPath("../cadio/elbow_pieces.py").string();
@@ -284,8 +279,7 @@ nlohmann::json Pieces(const std::filesystem::path& dxf)
 
 TEST_F(ElbowDriverTest, CadFilesReadBackWithTheDevelopedWidthForEveryPiece)
 {
-    if (!HaveEzdxf())
-        GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
+    FRUSTIK_REQUIRE_READER(test::HaveEzdxf(), "ezdxf (python3-ezdxf)");
     test::TempDir dir;
     for (const auto& [units, d, R, scale] :
          {std::tuple{0, "10", "15", 1.0}, std::tuple{2, "254", "381", 25.4}}) {

@@ -6,51 +6,50 @@
 set -uo pipefail
 prog=$(realpath "$1")
 cli=$(realpath "$2")
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "missing $tool (./dev.sh test installs it)"
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../gui/xvfb_lib.sh"
+xvfb_need Xvfb xdotool
 work=$(mktemp -d)
 mkdir "$work/parts"
 "$cli" --data-dir "$work/data" --set ConeTopDiameter=5 --set ConeBottomDiameter=10 \
     --set ConeHeight=8 --save "$work/parts/hood.cone" >/dev/null || exit 1
+grep -q '^TopDiameter=5' "$work/parts/hood.cone" || { echo "hood.cone lacks its top diameter"; exit 1; }
 
-# Xvfb picks a free display itself (-displayfd): other test runs on this machine start X
-# servers too, and a display number chosen beforehand can be taken in the meantime.
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for i in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; kill ${xvfb_pid:-} 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+xvfb_start "$work" 1400x900x24 || exit 1
+
+# Answers the message box with Return until it is gone. Under load the box can be mapped
+# before it takes the keyboard, and the key is lost: it is then sent again.
+answer() {
+  local box="$1" try
+  for try in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    xvfb_gone '^Frustik$' 10 && return 0
+  done
+  return 1
+}
 
 # Each case: a folder to start in, the argument, the window to wait for and, for a message
 # box, the main window that follows once it is answered.
 failures=0
-wait_window() {
-    local i
-    for i in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
-        sleep 0.1
-    done
-    return 1
-}
 while IFS='|' read -r dir arg first then; do
     export XDG_DATA_HOME=$work/data-$RANDOM
     (cd "$work/$dir" && exec "$prog" "$arg") & pid=$!
-    if ! win=$(wait_window "$first"); then
+    if ! win=$(xvfb_window "^$first\$" 90); then
         echo "FAIL: frustik $arg (in $dir) shows no window '$first'"
+        kill -0 "$pid" 2>/dev/null || echo "(the program is not running)"
         failures=$((failures + 1))
     elif [[ -n $then ]]; then
-        xdotool windowfocus --sync "$win" key Return
-        wait_window "$then" >/dev/null ||
-            { echo "FAIL: frustik $arg: no '$then' after the message"; failures=$((failures + 1)); }
+        if ! answer "$win"; then
+            echo "FAIL: frustik $arg: the message stays open"; failures=$((failures + 1))
+        elif ! xvfb_window "^$then\$" 60 >/dev/null; then
+            echo "FAIL: frustik $arg: no '$then' after the message"; failures=$((failures + 1))
+        fi
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    pid=
 done <<CASES
 .|$work/parts/hood.cone|Frustik \[hood.cone\]|
 parts|hood.cone|Frustik \[hood.cone\]|

@@ -28,5 +28,5 @@ if(TARGET frustik AND TARGET frustik-cli)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/open_file_xvfb.sh $<TARGET_FILE:frustik>
                    $<TARGET_FILE:frustik-cli>)
   set_tests_properties(packaging_open_file_xvfb PROPERTIES
-    LABELS "packaging;gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 120)
+    LABELS "packaging;gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

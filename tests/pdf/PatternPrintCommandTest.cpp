@@ -148,8 +148,7 @@ TEST(PatternPrintCommand, SaveWithoutDialogForTheCommandLine)
     EXPECT_EQ(c.ws.Form.StatusLabel.text, "Saved cli.pdf \u2014 3 A4 Pages");
 
     const auto check = test::RunPdfCheck(path);
-    if (!check.available)
-        GTEST_SKIP() << "pdf_check.sh or qpdf missing";
+    FRUSTIK_REQUIRE_READER(check.available, "qpdf and poppler-utils");
     EXPECT_EQ(check.exitCode, 0) << check.json;
     EXPECT_EQ(test::JsonField(check.json, "pages"), "3");
     EXPECT_EQ(test::JsonField(check.json, "page_size_pt"), "[595.28,841.89]");

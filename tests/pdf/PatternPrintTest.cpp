@@ -283,8 +283,7 @@ TEST(PatternPrint, PagesHoldTheirLinesInPageCoordinates)
     EXPECT_NE(bytes.find("/Title (Frustik by Ostrel Software)"), std::string::npos);
 
     const auto check = test::RunPdfCheck(path);
-    if (!check.available)
-        GTEST_SKIP() << "pdf_check.sh or qpdf missing";
+    FRUSTIK_REQUIRE_READER(check.available, "qpdf and poppler-utils");
     EXPECT_EQ(check.exitCode, 0) << check.json;
     EXPECT_EQ(test::JsonField(check.json, "pages"), "3");
     EXPECT_EQ(test::JsonField(check.json, "page_size_pt"), "[612.0,792.0]");
@@ -342,8 +341,7 @@ TEST(PatternPrint, TilesReassembleAtFullSize)
     EXPECT_NEAR(maxY, ext.max_y, 0.01);
 
     const auto check = test::RunPdfCheck(path);
-    if (!check.available)
-        GTEST_SKIP() << "pdf_check.sh or qpdf missing";
+    FRUSTIK_REQUIRE_READER(check.available, "qpdf and poppler-utils");
     EXPECT_EQ(check.exitCode, 0) << check.json;
     EXPECT_EQ(test::JsonField(check.json, "pages"), std::to_string(pages.size()));
     EXPECT_EQ(test::JsonField(check.json, "page_size_pt"), "[595.28,841.89]");

@@ -30,9 +30,8 @@ std::chrono::system_clock::time_point FixedPdfTime()
 PdfCheckResult RunPdfCheck(const std::string& path)
 {
     PdfCheckResult r;
-    const std::filesystem::path script =
-        std::filesystem::path(FRUSTIK_VALIDATE_DIR) / "pdf_check.sh";
-    if (!std::filesystem::exists(script) || !std::filesystem::exists("/usr/bin/qpdf"))
+    const std::filesystem::path script = std::filesystem::path(ReadersDir()) / "pdf_check.sh";
+    if (!HavePdfReaders())
         return r;
     r.available = true;
     const std::string out = path + ".check.json";

@@ -273,8 +273,11 @@ TEST(PrintAids, AssemblyMapAndLegend)
         const std::string path = (dir / "map.pdf").string();
         std::ofstream(path, std::ios::binary) << p.bytes;
         const auto check = test::RunPdfCheck(path);
-        if (check.available)
+        if (check.available) {
             EXPECT_EQ(check.exitCode, 0) << check.json;
+        } else {
+            test::ReaderMissing("qpdf and poppler-utils (the map's PDF is not read back)");
+        }
 
         // The pages draw bend lines dashed, and nothing else.
         std::set<std::string> dashes;

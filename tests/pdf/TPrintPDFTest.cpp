@@ -305,8 +305,7 @@ TEST(TPrintPDF, IndependentReadersAcceptTheOutput)
         }
         ASSERT_TRUE(pdf.EndDoc()) << pdf.ErrorMessage();
         const auto check = test::RunPdfCheck(pdf.FileName);
-        if (!check.available)
-            GTEST_SKIP() << "pdf_check.sh or qpdf missing";
+        FRUSTIK_REQUIRE_READER(check.available, "qpdf and poppler-utils");
         EXPECT_EQ(check.exitCode, 0) << check.json;
         EXPECT_EQ(test::JsonField(check.json, "pages"), std::to_string(r.pages)) << check.json;
         EXPECT_EQ(test::JsonField(check.json, "page_size_pt"), r.size) << check.json;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An allocator for the element store that asks Linux for huge pages on large blocks.
+// An allocator for the element store that asks the system for huge pages on large blocks.
 #pragma once
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+
+#include "util/Platform.h"
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -34,12 +36,20 @@ public:
                 return static_cast<T*>(p);
             throw std::bad_alloc();
         }
+#if FRUSTIK_POSIX
         const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         void* p = std::aligned_alloc(kHugePage, rounded);
         if (!p)
             throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
         madvise(p, rounded, MADV_HUGEPAGE); // only a hint: failure leaves ordinary pages
+#endif
+#else
+        // Windows' C library has no aligned_alloc, and huge pages there need a privilege
+        // the program does not hold: a large block is an ordinary one.
+        void* p = std::malloc(bytes);
+        if (!p)
+            throw std::bad_alloc();
 #endif
         return static_cast<T*>(p);
     }
