@@ -472,16 +472,17 @@ void TCadDraw::DrawArc2(float CenterX, float CenterY, float CenterZ, float radiu
                      view);
         return;
     }
-    double sa = cadmath::NormalizeDeg(StartAngle);
-    double ea = cadmath::NormalizeDeg(EndAngle == 0.0f ? 360.0 : EndAngle);
-    const double sweep = Sweep(sa, ea);
-    const double screenStart = ea == 0.0 ? 0.0 : 360.0 - ea;
+    // Most arcs of a large sheet lie off the surface: the angles wait until one is not.
     const TPointF c = WorldToPixel(CenterX, CenterY, CenterZ);
     const double pr = Round(radius * s.xscale[w]);
     WantStroke(Color, DrawnLinetype(linetype));
     if (s.clipboard_on || OffSurface(c.x - pr, c.y - pr, c.x + pr, c.y + pr)) {
         return;
     }
+    double sa = cadmath::NormalizeDeg(StartAngle);
+    double ea = cadmath::NormalizeDeg(EndAngle == 0.0f ? 360.0 : EndAngle);
+    const double sweep = Sweep(sa, ea);
+    const double screenStart = ea == 0.0 ? 0.0 : 360.0 - ea;
     Canvas& screen = Screen();
     SendStroke(screen, FStrokeColor, s.PenWidth(), FDash);
     screen.DrawArc({c.x + 0.5f, c.y + 0.5f}, {static_cast<float>(pr), static_cast<float>(pr)},

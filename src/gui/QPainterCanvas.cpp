@@ -131,6 +131,7 @@ QPaintDevice* QPainterCanvas::Device()
 
 QPainter* QPainterCanvas::Painter()
 {
+    FlushRuns(); // whatever comes next is drawn on top of the lines and arcs before it
     if (!FPainter.isActive()) {
         QPaintDevice* d = Device();
         if (!d || FFailed)
@@ -169,8 +170,34 @@ QPainter* QPainterCanvas::Filling()
     return p;
 }
 
+// Pixels of an opaque solid pen without smoothing come out the same whatever order its lines
+// and arcs are drawn in: each one lit is the pen's colour. A dense sheet alternates lines and
+// arcs of one pen, and Qt's set-up of each call cost more than the few shapes it drew.
+bool QPainterCanvas::Gathering(const QPainter* p) const
+{
+    return FRuns && !FDevice && FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 &&
+           !p->testRenderHint(QPainter::Antialiasing);
+}
+
+void QPainterCanvas::FlushRuns()
+{
+    if (FLineRun.empty() && FArcRun.isEmpty())
+        return;
+    if (FPainter.isActive()) {
+        FPainter.setPen(FPen);
+        FPainter.setBrush(Qt::NoBrush);
+        if (!FLineRun.empty())
+            FPainter.drawLines(FLineRun.data(), static_cast<int>(FLineRun.size()));
+        if (!FArcRun.isEmpty())
+            FPainter.drawPath(FArcRun);
+    }
+    FLineRun.clear();
+    FArcRun.clear();
+}
+
 void QPainterCanvas::Flush()
 {
+    FlushRuns();
     if (FPainter.isActive() && !FDevice)
         FPainter.end();
 }
@@ -225,6 +252,7 @@ void QPainterCanvas::Resize(int32_t width, int32_t height)
 
 void QPainterCanvas::SetStroke(TAlphaColor color, float thickness, TDash dash)
 {
+    FlushRuns(); // they were drawn in the pen before
     FPen.setColor(ToQColor(color));
     FPen.setWidthF(std::isfinite(thickness) ? std::clamp(thickness, 0.0f, 1000.0f) : 1.0f);
     FPen.setStyle(ToQPenStyle(dash));
@@ -252,23 +280,35 @@ void QPainterCanvas::DrawLine(TPointF from, TPointF to)
 // than drawing the short lines of a dense sheet. Each line is clipped as DrawLine does.
 void QPainterCanvas::DrawLines(std::span<const TPointF> ends)
 {
-    QPainter* p = Painter();
+    const bool waiting = !FLineRun.empty() || !FArcRun.isEmpty();
+    QPainter* p = waiting ? &FPainter : Painter(); // Painter() would hand the runs over first
     if (!p)
         return;
+    const bool gather = Gathering(p);
+    if (!gather && waiting)
+        FlushRuns();
+    std::vector<QLineF>& lines = gather ? FLineRun : FLines;
+    if (!gather)
+        lines.clear();
     const QPaintDevice* d = p->device();
     const double x1 = d->width() + kClipMargin, y1 = d->height() + kClipMargin;
-    FLines.clear();
     for (size_t i = 0; i + 1 < ends.size(); i += 2) {
         double ax = ends[i].x, ay = ends[i].y, bx = ends[i + 1].x, by = ends[i + 1].y;
         if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
             continue;
         if (ClipLine(ax, ay, bx, by, -kClipMargin, -kClipMargin, x1, y1))
-            FLines.emplace_back(ax, ay, bx, by);
+            lines.emplace_back(ax, ay, bx, by);
     }
-    if (FLines.empty())
+    if (gather) {
+        // A bounded run: a sheet of a hundred thousand shapes would otherwise wait all at once.
+        if (FLineRun.size() >= 16384)
+            FlushRuns();
+        return;
+    }
+    if (lines.empty())
         return;
     p->setPen(FPen);
-    p->drawLines(FLines.data(), static_cast<int>(FLines.size()));
+    p->drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle)
@@ -276,13 +316,27 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius.x) ||
         !std::isfinite(radius.y) || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
         return;
-    QPainter* p = Stroking();
+    // Runs that wait are drawn with the painter and pen already set.
+    const bool waiting = !FLineRun.empty() || !FArcRun.isEmpty();
+    QPainter* p = waiting ? &FPainter : Stroking();
     if (!p)
         return;
     const double rx = std::fabs(radius.x), ry = std::fabs(radius.y);
     const double start = std::fmod(static_cast<double>(startAngle), 360.0);
     const double sweep = std::clamp(static_cast<double>(sweepAngle), -360.0, 360.0);
     const double r = std::max(rx, ry);
+    // A sheet of thousands of small patterns is mostly arcs a few pixels across, and Qt's
+    // set-up of each polyline cost more than drawing it: in a solid, opaque pen without
+    // smoothing, one pixel wide, many arcs go to the painter in one path, a polyline each.
+    // Separate lines would light other end pixels; smoothing, translucent colours and dashes
+    // could show where arcs of one path overlap, and wider pens join a closed circle's ends
+    // differently inside a path, so those keep one polyline an arc.
+    const bool run = r <= kArcPolylineRadius && FPen.widthF() <= 1.0 && Gathering(p);
+    if (!run && waiting) {
+        FlushRuns();
+        p->setPen(FPen);
+        p->setBrush(Qt::NoBrush);
+    }
     if (FDevice || r > kArcPolylineRadius) {
         // On paper the arc stays a curve in the vector output. The component's angles run
         // clockwise on the screen, Qt's counter-clockwise.
@@ -294,8 +348,7 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         return;
     }
     // Up to this radius a polyline whose chords stray at most kArcTolerance pixels from the
-    // curve looks the same and is many times quicker than Qt's arc stroker: a sheet of
-    // thousands of small patterns is mostly arcs a few pixels across.
+    // curve looks the same and is many times quicker than Qt's arc stroker.
     const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
     const double span = std::fabs(sweep) / kDegPerRad;
     const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
@@ -310,7 +363,16 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         const double t = t0 + i * dt; // clockwise on the screen, y growing downwards
         points[i] = QPointF(center.x + rx * std::cos(t), center.y + ry * std::sin(t));
     }
-    p->drawPolyline(points, n + 1);
+    if (!run) {
+        p->drawPolyline(points, n + 1);
+        return;
+    }
+    FArcRun.moveTo(points[0]);
+    for (int i = 1; i <= n; ++i)
+        FArcRun.lineTo(points[i]);
+    // A bounded run: a sheet of a hundred thousand arcs would otherwise hold them all at once.
+    if (FArcRun.elementCount() >= 16384)
+        FlushRuns();
 }
 
 QPainter* QPainterCanvas::Ready(const TRectF& box, Paint paint)

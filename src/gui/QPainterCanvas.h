@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <functional>
@@ -46,6 +47,13 @@ public:
 
     // Lines, arcs and outlines are antialiased unless this says no; asked once a painter opens.
     void SetAntialiasing(std::function<bool()> wanted) { FAntialias = std::move(wanted); }
+    // Off: each call is painted as it comes, each small arc its own polyline: the picture the
+    // gathered runs of lines and arcs are checked against.
+    void SetRuns(bool on)
+    {
+        FlushRuns();
+        FRuns = on;
+    }
     // Told after each scene and each clear of the screen image (the view schedules a repaint).
     void SetOnChanged(std::function<void()> changed) { FOnChanged = std::move(changed); }
 
@@ -96,6 +104,10 @@ private:
     // The painter made ready for a shape in the box; nullptr when the box is not finite.
     QPainter* Ready(const TRectF& box, Paint paint);
     void Polygon(std::span<const TPointF> points, Paint paint);
+    // Lines and small arcs of one pen may wait and go to the painter together.
+    bool Gathering(const QPainter* p) const;
+    // Hands the lines and small arcs gathered so far to the painter in their pen.
+    void FlushRuns();
 
     QPagedPaintDevice* FDevice = nullptr;
     QImage FImage;
@@ -109,6 +121,9 @@ private:
     std::map<int64_t, QImage> FImages;
     std::vector<QPointF> FArcPoints;
     std::vector<QLineF> FLines;
+    std::vector<QLineF> FLineRun;
+    QPainterPath FArcRun;
+    bool FRuns = true;
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;
 };

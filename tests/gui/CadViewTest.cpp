@@ -169,6 +169,59 @@ TEST(QPainterCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
     }
 }
 
+// Lines and small arcs gathered into runs leave the picture as each call painted at once did,
+// each arc its own polyline, pixel for pixel: radii from nothing to a large arc, part and
+// whole circles, crossing lines, pen changes between them (translucent and dashed too), large
+// arcs in between, in both pen widths, smoothed or not.
+TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
+{
+    struct Arc {
+        float r, start, sweep;
+    };
+    const Arc arcs[] = {{0.0f, 0.0f, 360.0f}, {0.4f, 30.0f, 90.0f}, {1.0f, 0.0f, 360.0f},
+                        {1.0f, 200.0f, 45.0f},  {2.0f, 90.0f, 180.0f}, {3.0f, 0.0f, 360.0f},
+                        {7.0f, 300.0f, -120.0f}, {30.0f, 10.0f, 350.0f}, {2500.0f, 80.0f, 20.0f}};
+    for (const bool smooth : {false, true}) {
+        for (const float width : {1.0f, 2.0f}) {
+            SCOPED_TRACE(std::string(smooth ? "smoothed" : "aliased") + " width " +
+                         std::to_string(width));
+            auto paint = [&](bool runs) {
+                QPainterCanvas canvas;
+                canvas.SetRuns(runs);
+                canvas.SetAntialiasing([smooth] { return smooth; });
+                canvas.Resize(320, 240);
+                canvas.Clear(0xFF000000u);
+                canvas.BeginScene();
+                for (int i = 0; i < 300; ++i) {
+                    const Arc& a = arcs[i % std::size(arcs)];
+                    const float x = 5.5f + (i % 20) * 16.0f, y = 5.5f + (i / 20) * 15.0f;
+                    if (i % 7 == 0)
+                        canvas.SetStroke(i % 2 ? 0xFFFF0000u : 0xFFFFFFFFu, width, TDash::Solid);
+                    if (i % 50 == 3)
+                        canvas.SetStroke(0x80FFFF00u, width, TDash::Solid); // translucent
+                    if (i % 50 == 23)
+                        canvas.SetStroke(0xFF00FF00u, width, TDash::DashDot);
+                    if (i % 11 == 0)
+                        canvas.DrawLine({x - 4.0f, y}, {x + 9.0f, y + 3.0f});
+                    if (i % 3 == 0) { // a run of lines crossing the arcs
+                        const TPointF ends[] = {{x - 3.0f, y - 3.0f}, {x + 3.0f, y + 4.0f},
+                                                {x + 2.0f, y - 5.0f}, {x + 2.0f, y + 5.0f}};
+                        canvas.DrawLines(ends);
+                    }
+                    canvas.DrawArc({x, y + (a.r > 100.0f ? a.r : 0.0f)}, {a.r, a.r}, a.start,
+                                   a.sweep);
+                }
+                canvas.EndScene();
+                return canvas.Image().copy();
+            };
+            const QImage runs = paint(true);
+            const QImage single = paint(false);
+            ASSERT_GT(LitPixels(runs).count, 2000);
+            EXPECT_TRUE(runs == single);
+        }
+    }
+}
+
 // Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
 TEST(QPainterCanvasTest, SmallAndLargeArcsRunThroughTheSamePoints)
 {
