@@ -24,7 +24,7 @@ bool FilterAccepts(int32_t filter, int32_t kind)
     case 2: return kind == kLine;
     case 3: return kind == kArc;
     case 5: return kind == kText;
-    case 6: return kind == 6;
+    case 6: return kind == kStoredPoint6;
     case 8: return kind == kLine || kind == kArc;
     case 10: return kind == kPoint || kind == kLine;
     case 11: return kind == kPoint || kind == kArc;

@@ -392,18 +392,18 @@ void TCadDraw::NewOrigin(double x, double Y, double Z)
         switch (e.Etype) {
         case kPoint:
         case kArc:
-        case 6:
+        case kStoredPoint6:
             c[0] -= x, c[1] -= Y, c[2] -= Z;
             break;
         case kLine:
-        case 9:
+        case kStoredLine9:
             c[0] -= x, c[1] -= Y, c[2] -= Z;
             c[3] -= x, c[4] -= Y, c[5] -= Z;
             break;
         case kText:
             c[0] -= x, c[1] -= Y;
             break;
-        case 7:
+        case kStoredPlanePair7:
             c[0] -= x, c[1] -= Y, c[2] -= x, c[3] -= Y;
             break;
         default:

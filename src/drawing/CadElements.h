@@ -22,6 +22,12 @@ enum TElementKind : int32_t {
     kArc = 3,
     kCircle = 4,
     kText = 5,
+    // Kinds 6, 7 and 9 are accepted by AddElement and moved with the origin (6 as a point, 7 as
+    // two plane points, 9 as a line) but never drawn, measured or compared; nothing in the
+    // program makes them.
+    kStoredPoint6 = 6,
+    kStoredPlanePair7 = 7,
+    kStoredLine9 = 9,
     kImage = 10,
     kEllipse = 12,
     kRectangle = 13,
