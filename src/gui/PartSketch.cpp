@@ -197,7 +197,7 @@ void PartSketch::PaintCone(QPainter& p, const QRectF& area)
     p.drawEllipse(QPointF(tx, py), rTop, shortTop);
     s.Linear("BottomEllipseWidth", QPointF(px - R * 0.75, py - shortBottom),
              QPointF(px - R * 0.75, py + shortBottom), {0, 0}, "Bot Short Axis",
-             {0, shortBottom + 14});
+             {14, -shortBottom - 6}); // above the plan: below it "Bottom Angle" reaches across
     s.Linear("TopEllipseWidth", QPointF(tx, py - shortTop), QPointF(tx, py + shortTop), {0, 0},
              "Top Short Axis", {0, -shortTop - 6});
 }
