@@ -216,19 +216,31 @@ int CalculatePipePart(Workspace& ws)
     return branch ? CalculateBranch(ws) : CalculateElbow(ws);
 }
 
-void ShowElbowPanel(Workspace& ws)
+namespace {
+
+// The regular dimensions band as both pipe parts use it: titled, with only Width X and
+// Height Y of the cone's values left showing.
+void ShowPipeDimensions(Workspace& ws, const char* title)
 {
     FormState& f = ws.Form;
-    const ElbowSolution& s = ws.Pipe.ElbowResult;
     HideResultPanels(ws);
     f.RegularDataDisplay.visible = true;
-    f.DimensionsTitle.text = "Segmented Elbow Dimensions";
+    f.DimensionsTitle.text = title;
     for (Label* l : {&f.LargeRadius, &f.LargeRadiusCaption, &f.SmallRadius, &f.SmallRadiusCaption,
                      &f.AngleA, &f.AngleACaption, &f.InnerCord, &f.InnerCordCaption, &f.OuterCord,
                      &f.OuterCordCaption, &f.NumSegmentsCaption, &f.OverlapCaption})
         l->visible = false;
     f.NumSegments.visible = false;
     f.Overlap.visible = false;
+}
+
+} // namespace
+
+void ShowElbowPanel(Workspace& ws)
+{
+    FormState& f = ws.Form;
+    const ElbowSolution& s = ws.Pipe.ElbowResult;
+    ShowPipeDimensions(ws, "Segmented Elbow Dimensions");
     f.WidthX.text = Length(ws, s.WidthX);
     f.HeightY.text = Length(ws, s.StripLength);
     ws.Solution.WidthX = s.WidthX;
@@ -248,15 +260,7 @@ void ShowBranchPanel(Workspace& ws)
 {
     FormState& f = ws.Form;
     const BranchPipeSolution& s = ws.Pipe.BranchResult;
-    HideResultPanels(ws);
-    f.RegularDataDisplay.visible = true;
-    f.DimensionsTitle.text = "Branch Pipe Dimensions";
-    for (Label* l : {&f.LargeRadius, &f.LargeRadiusCaption, &f.SmallRadius, &f.SmallRadiusCaption,
-                     &f.AngleA, &f.AngleACaption, &f.InnerCord, &f.InnerCordCaption, &f.OuterCord,
-                     &f.OuterCordCaption, &f.NumSegmentsCaption, &f.OverlapCaption})
-        l->visible = false;
-    f.NumSegments.visible = false;
-    f.Overlap.visible = false;
+    ShowPipeDimensions(ws, "Branch Pipe Dimensions");
     // Width X and Height Y: the extents of both templates as drawn side by side.
     f.WidthX.text = Length(ws, ws.Solution.WidthX);
     f.HeightY.text = Length(ws, ws.Solution.HeightY);
