@@ -30,10 +30,21 @@ printf '[VELDRA]\r\nUnits=2\r\nTopDiameter=300\r\nBottomDiameter=500\r\nConeHeig
 
 xvfb_start "$work" 1280x800x24; pids+=("$xvfb_pid")
 export XDG_DATA_HOME="$data" FRUSTIK_NO_OPENGL=1 LC_ALL=C
-openbox >/dev/null 2>&1 & pids+=($!)
-# The window manager is up once it has claimed the screen.
-timeout 60 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.05; done' ||
-  { echo "openbox did not start"; exit 1; }
+# The window manager is up once it has claimed the screen. One that ends before that (seen
+# once on a busy CI machine, with nothing said) is started again, and its messages kept.
+wm_up=
+for attempt in 1 2 3; do
+  openbox >>"$work/openbox.log" 2>&1 & wm=$!; pids+=("$wm")
+  # The check window the root names must exist: a manager that ended leaves the name behind.
+  if timeout 60 bash -c 'until id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o "0x[0-9a-f]*") &&
+      xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q Openbox; do
+      kill -0 "$1" 2>/dev/null || exit 1; sleep 0.05; done' _ "$wm"; then
+    wm_up=1; break
+  fi
+  echo "openbox attempt $attempt did not claim the screen" >&2
+  kill "$wm" 2>/dev/null || true
+done
+[ -n "$wm_up" ] || { echo "openbox did not start"; cat "$work/openbox.log"; xprop -root | head -n 20; exit 1; }
 
 fail() {
   echo "FAIL: $*" >&2
