@@ -69,8 +69,12 @@ std::string WithoutStrings(const std::string& pdf)
 
 void FillStore(FuzzedDataProvider& in, TCadDraw& draw)
 {
-    static const int32_t kinds[] = {kPoint, kLine, kArc, kCircle, kText, kImage, kEllipse,
-                                    kRectangle, kCandle, 0, 7, -1};
+    // The last one is a value no kind has, which only a cast can make; the writers must still
+    // pass over it.
+    static const TElementKind kinds[] = {kPoint,  kLine,   kArc,     kCircle,
+                                         kText,   kImage,  kEllipse, kRectangle,
+                                         kCandle, kNoKind, kStoredPlanePair7,
+                                         static_cast<TElementKind>(-1)};
     const int count = in.ConsumeIntegralInRange(0, 64);
     for (int i = 0; i < count && in.remaining_bytes() > 0; ++i) {
         TElement& e = draw.Elements.Add();

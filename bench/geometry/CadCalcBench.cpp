@@ -66,7 +66,7 @@ void BM_PointInsideChain(benchmark::State& state)
         calc.PointArcAngle({{0, 0, 0}, 10}, 360.0 * i / n, a);
         calc.PointArcAngle({{0, 0, 0}, 10}, 360.0 * (i + 1) / n, b);
         TElement& e = chain[static_cast<size_t>(i)];
-        e.Etype = 2;
+        e.Etype = kLine;
         e.Coord[1] = a.x, e.Coord[2] = a.y, e.Coord[4] = b.x, e.Coord[5] = b.y;
     }
     for (auto _ : state)

@@ -105,12 +105,13 @@ void WriteCDL(std::ostream& out, const TCadDraw& draw, const CdlViewPlanes& view
     }
     const TSettings& settings = draw.CadSettings;
     for (const TElement& e : draw.Elements) {
-        if (!IsWrittenElement(e, settings) || e.Etype < 1 || e.Etype > 4)
+        if (!IsWrittenElement(e, settings) ||
+            (e.Etype != kPoint && e.Etype != kLine && e.Etype != kArc && e.Etype != kCircle))
             continue;
         std::string& t = sink.Text();
         const int color = CdlColorNumber(e.LineColor);
         switch (e.Etype) {
-        case 1:
+        case kPoint:
             t += "POINT  ";
             for (int i = 1; i <= 3; ++i)
                 Real(t, e.Coord[i]);
@@ -118,7 +119,7 @@ void WriteCDL(std::ostream& out, const TCadDraw& draw, const CdlViewPlanes& view
             Int(t, e.Layer);
             AppendInt(t, e.linetype);
             break;
-        case 2:
+        case kLine:
             t += "LINE   ";
             for (int i = 1; i <= 6; ++i)
                 Real(t, e.Coord[i]);
@@ -127,7 +128,7 @@ void WriteCDL(std::ostream& out, const TCadDraw& draw, const CdlViewPlanes& view
             Int(t, e.linetype);
             t += '1';
             break;
-        case 3:
+        case kArc:
             t += "ARC    ";
             for (int i = 1; i <= 6; ++i)
                 Real(t, e.Coord[i]);
@@ -137,7 +138,7 @@ void WriteCDL(std::ostream& out, const TCadDraw& draw, const CdlViewPlanes& view
             Int(t, e.linetype);
             t += '1';
             break;
-        case 4:
+        case kCircle:
             t += "CIRCLE ";
             for (int i = 1; i <= 4; ++i)
                 Real(t, e.Coord[i]);
@@ -146,6 +147,8 @@ void WriteCDL(std::ostream& out, const TCadDraw& draw, const CdlViewPlanes& view
             Int(t, e.Layer);
             Int(t, e.linetype);
             t += ",1";
+            break;
+        default: // refused above
             break;
         }
         sink.EndLine();

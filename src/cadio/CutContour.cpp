@@ -576,17 +576,17 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
     uint32_t index = 0;
     for (const TElement& e : draw.Elements) {
         ++index;
-        if (e.Deleted || e.Etype < 2 || e.Etype > 4)
+        if (e.Deleted || (e.Etype != kLine && e.Etype != kArc && e.Etype != kCircle))
             continue;
         // Annotation (dimensions, arrows, the extents box) is never cut or marked.
         if (e.Layer < 1 || e.Layer > 4)
             continue;
-        if (!Finite(e, e.Etype == 2 ? 6 : e.Etype == 3 ? 6 : 4)) {
+        if (!Finite(e, e.Etype == kCircle ? 4 : 6)) {
             out.problem = "The drawing holds a number that is not finite.";
             return out;
         }
         Seg s;
-        if (e.Etype == 2) {
+        if (e.Etype == kLine) {
             s.a = {e.Coord[1], e.Coord[2]};
             s.b = {e.Coord[4], e.Coord[5]};
         } else {
@@ -596,8 +596,8 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
             // Angles past a turn are the same arc; reduced, they keep every sum small.
             const double a0 = std::fmod(e.Coord[5], 360.0) * kPi / 180;
             const double a1 = std::fmod(e.Coord[6], 360.0) * kPi / 180;
-            s.a0 = e.Etype == 4 ? 0 : a0;
-            s.a1 = e.Etype == 4 ? 2 * kPi : a1;
+            s.a0 = e.Etype == kCircle ? 0 : a0;
+            s.a1 = e.Etype == kCircle ? 2 * kPi : a1;
             if (!(s.r > 0))
                 continue;
             s.a = ArcPoint(s.c, s.r, s.a0);

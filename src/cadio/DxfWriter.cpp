@@ -55,11 +55,11 @@ void WriteDXF(std::ostream& out, const TCadDraw& draw)
             continue;
         const char* name = nullptr;
         switch (e.Etype) {
-        case 1: name = "POINT\r\n8\r\n"; break;
-        case 2: name = "LINE\r\n8\r\n"; break;
-        case 3: name = "ARC\r\n8\r\n"; break;
-        case 4: name = "CIRCLE\r\n8\r\n"; break;
-        default: continue;
+        case kPoint: name = "POINT\r\n8\r\n"; break;
+        case kLine: name = "LINE\r\n8\r\n"; break;
+        case kArc: name = "ARC\r\n8\r\n"; break;
+        case kCircle: name = "CIRCLE\r\n8\r\n"; break;
+        default: continue; // DXF gets the four kinds a CAD reader takes
         }
         std::string& t = sink.Text();
         t += name;
@@ -68,13 +68,13 @@ void WriteDXF(std::ostream& out, const TCadDraw& draw)
         Group(t, "10", e.Coord[1]);
         Group(t, "20", e.Coord[2]);
         Group(t, "30", e.Coord[3]);
-        if (e.Etype == 2) {
+        if (e.Etype == kLine) {
             Group(t, "11", e.Coord[4]);
             Group(t, "21", e.Coord[5]);
             Group(t, "31", e.Coord[6]);
-        } else if (e.Etype >= 3) {
+        } else if (e.Etype == kArc || e.Etype == kCircle) {
             Group(t, "40", e.Coord[4]);
-            if (e.Etype == 3) {
+            if (e.Etype == kArc) {
                 Group(t, "50", e.Coord[5]);
                 Group(t, "51", e.Coord[6]);
             }

@@ -148,19 +148,19 @@ void WriteIGES(std::ostream& out, const TCadDraw& draw, const std::string& fileN
         int type = 0;
         record.clear();
         switch (e.Etype) {
-        case 1:
+        case kPoint:
             type = 116;
             record = "116";
             for (int i = 1; i <= 3; ++i)
                 Comma(record, e.Coord[i]);
             break;
-        case 2:
+        case kLine:
             type = 110;
             record = "110";
             for (int i = 1; i <= 6; ++i)
                 Comma(record, e.Coord[i]);
             break;
-        case 3: {
+        case kArc: {
             type = 100;
             record = "100";
             const double cx = e.Coord[1], cy = e.Coord[2], r = e.Coord[4];
@@ -174,7 +174,7 @@ void WriteIGES(std::ostream& out, const TCadDraw& draw, const std::string& fileN
             Comma(record, cy + r * std::sin(f));
             break;
         }
-        default:
+        default: // circles included: the IGES file has only points, lines and arcs
             continue;
         }
         record += ';';

@@ -39,14 +39,14 @@ public:
         // between two such points has no length, and CAD readers refuse it as an edge.
         if (x1 == x2 && y1 == y2 && z1 == z2)
             return;
-        TElement& e = Add(2);
+        TElement& e = Add(kLine);
         const float c[6] = {x1, y1, z1, x2, y2, z2};
         for (int i = 0; i < 6; ++i)
             e.Coord[i + 1] = Unit(c[i]);
     }
     void Point(float x, float y, float z)
     {
-        TElement& e = Add(1);
+        TElement& e = Add(kPoint);
         e.Coord[1] = Unit(x);
         e.Coord[2] = Unit(y);
         e.Coord[3] = Unit(z);
@@ -70,9 +70,10 @@ public:
 private:
     // Lengths go to the user's unit in single precision, like every length of the model.
     double Unit(float inches) const { return FromInches(FUnits, inches); }
-    TElement& Add(int etype)
+    TElement& Add(TElementKind etype)
     {
-        const int32_t index = etype == 2 ? FDraw.MakeLine(0, 0, 0, 1, 0, 0) : FDraw.MakePoint(0, 0, 0);
+        const int32_t index =
+            etype == kLine ? FDraw.MakeLine(0, 0, 0, 1, 0, 0) : FDraw.MakePoint(0, 0, 0);
         TElement& e = FDraw.Elements[index];
         e.Etype = etype;
         e.LineColor = FColor;
@@ -155,7 +156,7 @@ void Build3DWireModel(PartJob& ws, TCadDraw& draw)
 bool WireModelHasLines(const TCadDraw& draw)
 {
     for (const TElement& e : draw.Elements)
-        if (!e.Deleted && e.Etype == 2)
+        if (!e.Deleted && e.Etype == kLine)
             return true;
     return false;
 }

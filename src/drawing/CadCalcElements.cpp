@@ -10,10 +10,6 @@ namespace frustik {
 
 namespace {
 
-constexpr int kPointElement = 1;
-constexpr int kLineElement = 2;
-constexpr int kArcElement = 3;
-
 // Even-odd crossing of the ray from p towards +X with the segment a-b.
 bool RayCrosses(const TDPoint& p, const TDPoint& a, const TDPoint& b)
 {
@@ -46,16 +42,16 @@ TDArc TCadCalc::ArcFromElement(const TElement& E) const
 int TCadCalc::GetClosestPoint(const TElement& E, TDPoint PickPoint, TDPoint& Point1) const
 {
     switch (E.Etype) {
-    case kPointElement:
+    case kPoint:
         Point1 = PointFromElement(E);
         break;
-    case kLineElement:
+    case kLine:
         GetClosestPointLine(LineFromElement(E), PickPoint, Point1);
         break;
-    case kArcElement:
+    case kArc:
         GetClosestPointArc(ArcFromElement(E), PickPoint, Point1);
         break;
-    default:
+    default: // Point1 is left as it was: no other kind has a closest point
         break;
     }
     return 1;
@@ -64,10 +60,10 @@ int TCadCalc::GetClosestPoint(const TElement& E, TDPoint PickPoint, TDPoint& Poi
 int TCadCalc::GetClosestEndPoint(const TElement& E, TDPoint PickPoint, TDPoint& Point1) const
 {
     switch (E.Etype) {
-    case kPointElement:
+    case kPoint:
         Point1 = PointFromElement(E);
         break;
-    case kLineElement: {
+    case kLine: {
         const TDLine line = LineFromElement(E);
         TDPoint foot = PickPoint;
         FootOnLine(line, PickPoint, foot);
@@ -77,7 +73,7 @@ int TCadCalc::GetClosestEndPoint(const TElement& E, TDPoint PickPoint, TDPoint& 
         Point1 = {end.x, end.y, 0};
         break;
     }
-    case kArcElement: {
+    case kArc: {
         const TDArc arc = ArcFromElement(E);
         TDPoint onCircle, start = arc.Center, end = arc.Center;
         GetClosestPointArc(arc, PickPoint, onCircle);
@@ -87,7 +83,7 @@ int TCadCalc::GetClosestEndPoint(const TElement& E, TDPoint PickPoint, TDPoint& 
         Point1 = {near.x, near.y, arc.Center.z};
         break;
     }
-    default:
+    default: // Point1 is left as it was: no other kind has an end point
         break;
     }
     return 1;
@@ -97,16 +93,16 @@ bool TCadCalc::PointInsideChain(TDPoint InsidePoint, std::span<const TElement> C
 {
     if (Chain.empty())
         return false;
-    if (Chain.size() == 1 && Chain[0].Etype == kArcElement) {
+    if (Chain.size() == 1 && Chain[0].Etype == kArc) {
         const TDArc arc = ArcFromElement(Chain[0]);
         return Distance2Points(InsidePoint, arc.Center) < arc.r;
     }
     bool inside = false;
     for (const TElement& e : Chain) {
-        if (e.Etype == kLineElement) {
+        if (e.Etype == kLine) {
             const TDLine line = LineFromElement(e);
             inside ^= RayCrosses(InsidePoint, line.Point1, line.Point2);
-        } else if (e.Etype == kArcElement) {
+        } else if (e.Etype == kArc) {
             const TDArc arc = ArcFromElement(e);
             TDPoint start = arc.Center, end = arc.Center;
             GetArcEndPoints(arc, start, end);
@@ -128,10 +124,10 @@ bool TCadCalc::ChainInsideChain(TDPoint InsideStart, std::span<const TElement> I
         return Distance2Points(current, a) > Distance2Points(current, b) ? a : b;
     };
     for (const TElement& e : InsideChain) {
-        if (e.Etype == kLineElement) {
+        if (e.Etype == kLine) {
             const TDLine line = LineFromElement(e);
             current = farther(line.Point1, line.Point2);
-        } else if (e.Etype == kArcElement) {
+        } else if (e.Etype == kArc) {
             const TDArc arc = ArcFromElement(e);
             if (!PointInsideChain(MidArc(arc), OutsideChain))
                 return false;

@@ -79,8 +79,8 @@ public:
     int32_t MakeLineX(const TDLine& line1);
     int32_t MakeArcX(const TDArc& Arc1);
     // The one door into the store; returns the new index, or 0 when the coordinates are
-    // rejected. `highlight` is the text for kind 5 and ignored otherwise.
-    int32_t AddElement(int32_t kind, TAlphaColor lineColor, int32_t view, uint8_t highlight,
+    // rejected. A text element keeps `text` and starts unhighlighted; the others ignore `text`.
+    int32_t AddElement(TElementKind kind, TAlphaColor lineColor, int32_t view, uint8_t highlight,
                        const std::string& text, int32_t layer, int32_t linetype,
                        TAlphaColor fillColor, double c1, double c2, double c3, double c4,
                        double c5, double c6);

@@ -17,7 +17,8 @@ using cadmath::Round;
 // Drawings larger than this get the 200-element quick picture while the wheel turns.
 constexpr int32_t kWheelFullRedrawLimit = 1000;
 
-bool FilterAccepts(int32_t filter, int32_t kind)
+// `filter` is the stored pick filter code (see PickFilter); codes 5 and 6 have no TDFilter.
+bool FilterAccepts(int32_t filter, TElementKind kind)
 {
     switch (filter) {
     case 1: return kind == kPoint;
@@ -28,7 +29,7 @@ bool FilterAccepts(int32_t filter, int32_t kind)
     case 8: return kind == kLine || kind == kArc;
     case 10: return kind == kPoint || kind == kLine;
     case 11: return kind == kPoint || kind == kArc;
-    default: return kind != 0; // 0 and unknown codes: every kind
+    default: return kind != kNoKind; // 0 and unknown codes: every kind
     }
 }
 
@@ -227,14 +228,14 @@ int32_t TCadDraw::PickAt(int32_t px, int32_t py, int32_t filter, TDPoint& nearEn
     const int32_t count = Count();
     for (int32_t i = 0; i < count; ++i) {
         const TElement& e = Elements[i];
-        if (e.Deleted || e.Etype == 0 || !FilterAccepts(filter, e.Etype) ||
+        if (e.Deleted || e.Etype == kNoKind || !FilterAccepts(filter, e.Etype) ||
             !s.LayerVisible(e.Layer)) {
             continue;
         }
         const auto& c = e.Coord.v;
         double d = 0.0;
         TDPoint n, f, m, cl;
-        if (e.Etype == kPoint || e.Etype == kText || e.Etype == 6) {
+        if (e.Etype == kPoint || e.Etype == kText || e.Etype == kStoredPoint6) {
             const Plane p = e.Etype == kText ? plane(c[0], c[1], 0.0) : plane(c[0], c[1], c[2]);
             if (std::fabs(p.a - ma) > reach || std::fabs(p.b - mb) > reach) {
                 continue;

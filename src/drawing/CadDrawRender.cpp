@@ -318,7 +318,7 @@ void TCadDraw::DrawElementStyled(const TElement& e, bool singleStyle)
     case kCandle:
         DrawCandle(f(c[0]), e.Highlight, f(c[1]), f(c[2]), f(c[3]), f(c[4]), e.FillColor);
         break;
-    default:
+    default: // kind 0 and the kinds that are only stored are never drawn
         break;
     }
 }

@@ -50,10 +50,10 @@ void TCadDraw::Clear()
     ElementChain.Clear();
 }
 
-int32_t TCadDraw::AddElement(int32_t kind, TAlphaColor lineColor, int32_t view, uint8_t highlight,
-                             const std::string& text, int32_t layer, int32_t linetype,
-                             TAlphaColor fillColor, double c1, double c2, double c3, double c4,
-                             double c5, double c6)
+int32_t TCadDraw::AddElement(TElementKind kind, TAlphaColor lineColor, int32_t view,
+                             uint8_t highlight, const std::string& text, int32_t layer,
+                             int32_t linetype, TAlphaColor fillColor, double c1, double c2,
+                             double c3, double c4, double c5, double c6)
 {
     // Nothing non-finite may enter the store, whatever the kind; the historic range checks
     // below cover only the positions that feed the extents.
@@ -77,7 +77,7 @@ int32_t TCadDraw::AddElement(int32_t kind, TAlphaColor lineColor, int32_t view, 
     }
     TElement& e = Elements.Add();
     e.Etype = kind;
-    if (kind == 0) {
+    if (kind == kNoKind) {
         return Count() - 1;
     }
     e.Coord.v[0] = c1;
@@ -187,7 +187,7 @@ void TCadDraw::WidenExtents(const TElement& e)
             include(c[0] - c[3], c[1] - c[3]);
         }
         break;
-    default:
+    default: // circles, text, images and the other kinds have never counted
         return;
     }
     if (s.min_x < -kExtentLimit) s.min_x = -kExtentLimit;

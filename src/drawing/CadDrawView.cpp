@@ -406,7 +406,7 @@ void TCadDraw::NewOrigin(double x, double Y, double Z)
         case kStoredPlanePair7:
             c[0] -= x, c[1] -= Y, c[2] -= x, c[3] -= Y;
             break;
-        default:
+        default: // circles, images, ellipses, rectangles, candles and kinds 0, 8, 11, 14 stay
             break;
         }
     }

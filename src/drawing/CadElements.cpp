@@ -37,7 +37,7 @@ bool IsDuplicate(const TElement& p, const TElement& q, bool allLayers)
         return SameRange(p, 1, q, 1, 6) || (SameRange(p, 4, q, 1, 3) && SameRange(p, 1, q, 4, 3));
     case kArc:
         return SameRange(p, 1, q, 1, 6);
-    default:
+    default: // only points, lines and arcs are ever compared
         return false;
     }
 }
@@ -291,7 +291,7 @@ void TElements::ShiftGroup(double X, double Y, double Z, int32_t NumberOfTimes, 
                                      e.FillColor, c[1] + dx, c[2] + dy, c[3] + dz, c[4], c[5],
                                      c[6]);
                 break;
-            default:
+            default: // only points, lines and arcs are copied
                 break;
             }
         }
@@ -349,7 +349,7 @@ void TElements::RotateGroup(double angle, double CenterX, double CenterY, int32_
                                      e.FillColor, x1, y1, c[3], c[4], sa, ea);
                 break;
             }
-            default:
+            default: // only points, lines and arcs are copied
                 break;
             }
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace frustik {
 
 class TCadDraw;
 
-// Element kinds (Etype).
-enum TElementKind : int32_t {
+// Element kinds (Etype). Every number from 0 to 15 names a kind. No file carries the number
+// (each CAD writer names the kinds it takes in its own terms), but the numbers are the ones
+// elements have always had and the drawing dumps of the golden tests print them.
+enum class TElementKind : int32_t {
+    kNoKind = 0, // a fresh element; AddElement sets nothing more for it
     kPoint = 1,
     kLine = 2,
     kArc = 3,
@@ -24,15 +28,31 @@ enum TElementKind : int32_t {
     kText = 5,
     // Kinds 6, 7 and 9 are accepted by AddElement and moved with the origin (6 as a point, 7 as
     // two plane points, 9 as a line) but never drawn, measured or compared; nothing in the
-    // program makes them.
+    // program makes them. Kinds 8, 11 and 14 are only kept.
     kStoredPoint6 = 6,
     kStoredPlanePair7 = 7,
+    kStored8 = 8,
     kStoredLine9 = 9,
     kImage = 10,
+    kStored11 = 11,
     kEllipse = 12,
     kRectangle = 13,
+    kStored14 = 14,
     kCandle = 15,
 };
+// Unqualified like TDFilter's values: what the class adds is that no plain int passes for a kind.
+using enum TElementKind;
+
+constexpr int32_t ElementKindNumber(TElementKind kind) { return static_cast<int32_t>(kind); }
+
+// The kind carrying this number, or nothing for a number no kind has.
+constexpr std::optional<TElementKind> ElementKindFromNumber(int32_t number)
+{
+    if (number < ElementKindNumber(kNoKind) || number > ElementKindNumber(kCandle)) {
+        return std::nullopt;
+    }
+    return static_cast<TElementKind>(number);
+}
 
 // Coordinates 1..6 of an element. Index 0 and anything beyond 6 read 0 and swallow writes,
 // so a caller's off-by-one cannot corrupt the neighbouring fields.
@@ -99,7 +119,7 @@ private:
 // width height; image x y width height; ellipse centre x y, -, offset, width, height;
 // rectangle centre x y, 0, width, height; candle x, top, bottom, top and bottom of the wick.
 struct TElement {
-    int32_t Etype = 0;
+    TElementKind Etype = kNoKind;
     TAlphaColor LineColor = 0;
     TAlphaColor FillColor = 0; // rectangle fill; text colour; image handle; candle colour
     int32_t linetype = 0;

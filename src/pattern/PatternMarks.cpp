@@ -222,7 +222,8 @@ bool HasDrawnPart(const PartJob& ws, int view, int32_t firstLayer, int32_t lastL
 {
     const TCadDraw& draw = view == 2 ? ws.CadDraw2 : ws.CadDraw1;
     for (const TElement& e : draw.Elements) {
-        if (e.Deleted || e.Etype < 2 || e.Etype > 4 || e.Layer < firstLayer || e.Layer > lastLayer)
+        if (e.Deleted || (e.Etype != kLine && e.Etype != kArc && e.Etype != kCircle) ||
+            e.Layer < firstLayer || e.Layer > lastLayer)
             continue;
         bool finite = true;
         for (int i = 1; i <= 6; ++i)
@@ -258,10 +259,10 @@ void ConvertExportUnits(PartJob& ws, int view)
         if (!onLayer) continue;
         int last = 0;
         switch (e.Etype) {
-        case 1: last = pattern ? 3 : 0; break;
-        case 2: last = 6; break;
-        case 3: last = 4; break; // the angles stay
-        default: break;
+        case kPoint: last = pattern ? 3 : 0; break;
+        case kLine: last = 6; break;
+        case kArc: last = 4; break; // the angles stay
+        default: break; // the developers draw no other kind a CAD file takes
         }
         for (int i = 1; i <= last; ++i) e.Coord[i] = ExportLength(units, e.Coord[i]);
     }

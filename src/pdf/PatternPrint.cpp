@@ -207,7 +207,7 @@ int PageTileTable::PrintedCount() const
 
 bool IsEligibleLine(const TElement& e)
 {
-    return e.Etype == 2 && e.LineColor != kGray && e.Layer != 5 && e.Layer != 7 && e.Layer != 8;
+    return e.Etype == kLine && e.LineColor != kGray && e.Layer != 5 && e.Layer != 7 && e.Layer != 8;
 }
 
 bool SegmentMeetsRectangle(double x1, double y1, double x2, double y2,

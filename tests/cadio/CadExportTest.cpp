@@ -151,9 +151,9 @@ TEST(CadExport, WireModelHoldsRimsGeneratorsPointsAndSideCuts)
         int lines = 0, points = 0;
         double maxZ = 0;
         for (const TElement& e : draw.Elements) {
-            lines += e.Etype == 2;
-            points += e.Etype == 1;
-            if (e.Etype == 2)
+            lines += e.Etype == kLine;
+            points += e.Etype == kPoint;
+            if (e.Etype == kLine)
                 maxZ = std::max({maxZ, e.Coord[3], e.Coord[6]});
         }
         EXPECT_EQ(lines, r.lines);

@@ -37,7 +37,7 @@ TEST(CadFile, SaveToFileDispatchesOnCadTypeNotOnTheName)
     };
     for (const auto& r : rows) {
         TCadDraw draw;
-        AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 1, 0, 0);
+        AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 1, 0, 0);
         draw.CadSettings.cad_type = r.cadType;
         const std::string path = (dir / "drawing.dxf").string();
         std::string error;
@@ -54,15 +54,15 @@ TEST(CadFile, AFailedSaveLeavesThePreviousFileAsItWas)
     test::TempDir dir;
     const auto path = dir / "pattern.dxf";
     TCadDraw good;
-    AddElement(good, 2, 1, test::kRed, 0, 0, 0, 1, 0, 0);
+    AddElement(good, kLine, 1, test::kRed, 0, 0, 0, 1, 0, 0);
     good.CadSettings.cad_type = kCadTypeDxf;
     ASSERT_TRUE(SaveToFile(good, path.string()));
     const std::string before = test::ReadFileBytes(path);
 
     for (int cadType : {1, 2, 3}) {
         TCadDraw bad;
-        AddElement(bad, 2, 1, test::kRed, 0, 0, 0, 1, 0, 0);
-        AddElement(bad, 2, 1, test::kRed, 0, 0, 0, std::numeric_limits<double>::infinity(), 0, 0);
+        AddElement(bad, kLine, 1, test::kRed, 0, 0, 0, 1, 0, 0);
+        AddElement(bad, kLine, 1, test::kRed, 0, 0, 0, std::numeric_limits<double>::infinity(), 0, 0);
         bad.CadSettings.cad_type = cadType;
         std::string error;
         EXPECT_FALSE(SaveToFile(bad, path.string(), &error)) << cadType;

@@ -6,18 +6,18 @@
 
 namespace frustik::test {
 
-TElement& AddElement(TCadDraw& draw, int etype, int layer, TAlphaColor color, double c1,
+TElement& AddElement(TCadDraw& draw, TElementKind etype, int layer, TAlphaColor color, double c1,
                      double c2, double c3, double c4, double c5, double c6)
 {
     // Through the store's own Make calls, then the fields set as the test needs them.
     const int32_t before = draw.Count();
     int32_t index = 0;
     switch (etype) {
-    case 2: index = draw.MakeLine(c1, c2, c3, c4, c5, c6); break;
-    case 3: case 4: index = draw.MakeArc(1, c1, c2, c3, c4, c5, c6); break;
-    case 5: index = draw.MakeText(c1, c2, ""); break;
-    case 13: index = draw.MakeRectangle(c1, c2, c4, c5, color, color); break;
-    default: index = draw.MakePoint(c1, c2, c3); break;
+    case kLine: index = draw.MakeLine(c1, c2, c3, c4, c5, c6); break;
+    case kArc: case kCircle: index = draw.MakeArc(1, c1, c2, c3, c4, c5, c6); break;
+    case kText: index = draw.MakeText(c1, c2, ""); break;
+    case kRectangle: index = draw.MakeRectangle(c1, c2, c4, c5, color, color); break;
+    default: index = draw.MakePoint(c1, c2, c3); break; // a point stands in for the rest
     }
     // The store refuses what no Make call may add (a NaN, say); the writers must still meet
     // such an element, so it is appended directly.
@@ -42,28 +42,28 @@ double Rad(double deg) { return deg / 57.2957795131; }
 void DrawConeLikePattern(TCadDraw& draw, double s)
 {
     const double r = 4 * s, big = 10 * s;
-    AddElement(draw, 3, 1, kLime, 0, 0, 0, big, 30, 150);
-    AddElement(draw, 3, 1, kLime, 0, 0, 0, r, 30, 150);
+    AddElement(draw, kArc, 1, kLime, 0, 0, 0, big, 30, 150);
+    AddElement(draw, kArc, 1, kLime, 0, 0, 0, r, 30, 150);
     for (double a : {30.0, 150.0})
-        AddElement(draw, 2, 1, kLime, r * std::cos(Rad(a)), r * std::sin(Rad(a)), 0,
+        AddElement(draw, kLine, 1, kLime, r * std::cos(Rad(a)), r * std::sin(Rad(a)), 0,
                    big * std::cos(Rad(a)), big * std::sin(Rad(a)), 0);
     // An overlap tab along the first seam.
-    AddElement(draw, 2, 2, kRed, big * std::cos(Rad(30)), big * std::sin(Rad(30)), 0,
+    AddElement(draw, kLine, 2, kRed, big * std::cos(Rad(30)), big * std::sin(Rad(30)), 0,
                big * std::cos(Rad(27)), big * std::sin(Rad(27)), 0);
-    AddElement(draw, 1, 3, kAqua, 0, 5 * s, 0);
-    AddElement(draw, 4, 4, kBlack, 0, 7 * s, 0, 0.5 * s);
+    AddElement(draw, kPoint, 3, kAqua, 0, 5 * s, 0);
+    AddElement(draw, kCircle, 4, kBlack, 0, 7 * s, 0, 0.5 * s);
     for (double a : {60.0, 90.0, 120.0})
-        AddElement(draw, 2, 5, kGray, r * std::cos(Rad(a)), r * std::sin(Rad(a)), 0,
+        AddElement(draw, kLine, 5, kGray, r * std::cos(Rad(a)), r * std::sin(Rad(a)), 0,
                    big * std::cos(Rad(a)), big * std::sin(Rad(a)), 0);
-    AddElement(draw, 2, 6, kRed, 0, r, 0, 0, big, 0);
-    AddElement(draw, 5, 7, kBlack, 0, 3 * s).text = "A = 120";
+    AddElement(draw, kLine, 6, kRed, 0, r, 0, 0, big, 0);
+    AddElement(draw, kText, 7, kBlack, 0, 3 * s).text = "A = 120";
     // What a developer leaves behind when it rotates: the original, deleted.
-    AddElement(draw, 2, 1, kLime, -20 * s, -20 * s, 0, 20 * s, 20 * s, 0).Deleted = true;
+    AddElement(draw, kLine, 1, kLime, -20 * s, -20 * s, 0, 20 * s, 20 * s, 0).Deleted = true;
     const Extents x = ConeLikePatternExtents(s);
-    AddElement(draw, 2, 8, kGray, x.minX, x.minY, 0, x.maxX, x.minY, 0);
-    AddElement(draw, 2, 8, kGray, x.maxX, x.minY, 0, x.maxX, x.maxY, 0);
-    AddElement(draw, 2, 8, kGray, x.maxX, x.maxY, 0, x.minX, x.maxY, 0);
-    AddElement(draw, 2, 8, kGray, x.minX, x.maxY, 0, x.minX, x.minY, 0);
+    AddElement(draw, kLine, 8, kGray, x.minX, x.minY, 0, x.maxX, x.minY, 0);
+    AddElement(draw, kLine, 8, kGray, x.maxX, x.minY, 0, x.maxX, x.maxY, 0);
+    AddElement(draw, kLine, 8, kGray, x.maxX, x.maxY, 0, x.minX, x.maxY, 0);
+    AddElement(draw, kLine, 8, kGray, x.minX, x.maxY, 0, x.minX, x.minY, 0);
 }
 
 PatternCounts ConeLikePatternCounts() { return {2 + 1 + 4, 2, 1, 1}; }

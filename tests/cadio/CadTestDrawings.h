@@ -15,7 +15,7 @@ inline constexpr TAlphaColor kAqua = 0xFF00FFFFu;
 inline constexpr TAlphaColor kGray = 0xFF808080u;
 
 // Appends an element with the given kind, layer, colour and Coord[1..6].
-TElement& AddElement(TCadDraw& draw, int etype, int layer, TAlphaColor color,
+TElement& AddElement(TCadDraw& draw, TElementKind etype, int layer, TAlphaColor color,
                      double c1 = 0, double c2 = 0, double c3 = 0, double c4 = 0,
                      double c5 = 0, double c6 = 0);
 

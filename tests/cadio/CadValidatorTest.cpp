@@ -195,9 +195,9 @@ Summary Expected(const TCadDraw& draw)
             continue;
         const TCoords& c = e.Coord;
         switch (e.Etype) {
-        case 1: ++s.counts["POINT"]; grow(c[1], c[2]); break;
-        case 2: ++s.counts["LINE"]; grow(c[1], c[2]); grow(c[4], c[5]); break;
-        case 3: {
+        case kPoint: ++s.counts["POINT"]; grow(c[1], c[2]); break;
+        case kLine: ++s.counts["LINE"]; grow(c[1], c[2]); grow(c[4], c[5]); break;
+        case kArc: {
             ++s.counts["ARC"];
             const double a0 = c[5], a1 = c[6] < c[5] ? c[6] + 360 : c[6];
             grow(c[1] + c[4] * std::cos(a0 / 57.2957795131), c[2] + c[4] * std::sin(a0 / 57.2957795131));
@@ -207,7 +207,7 @@ Summary Expected(const TCadDraw& draw)
                     grow(c[1] + c[4] * std::cos(q * M_PI / 2), c[2] + c[4] * std::sin(q * M_PI / 2));
             break;
         }
-        case 4:
+        case kCircle:
             ++s.counts["CIRCLE"];
             grow(c[1] - c[4], c[2] - c[4]);
             grow(c[1] + c[4], c[2] + c[4]);

@@ -34,16 +34,16 @@ TEST(CdlWriter, EmptyDrawingHoldsTheFourViewPlanes)
 TEST(CdlWriter, RecordsOfEachKind)
 {
     TCadDraw draw;
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 2.5, 1, 0);
-    AddElement(draw, 4, 3, test::kBlack, 0, 0, 0, 2).linetype = 1;
-    AddElement(draw, 1, 2, test::kLime, 1, -1, 0.25).linetype = 21;
-    auto& arc = AddElement(draw, 3, 7, 0xFF123456u, 1, 2, 3, 4, 45, 270);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 2.5, 1, 0);
+    AddElement(draw, kCircle, 3, test::kBlack, 0, 0, 0, 2).linetype = 1;
+    AddElement(draw, kPoint, 2, test::kLime, 1, -1, 0.25).linetype = 21;
+    auto& arc = AddElement(draw, kArc, 7, 0xFF123456u, 1, 2, 3, 4, 45, 270);
     arc.view = 2;
     arc.linetype = 2;
-    AddElement(draw, 5, 1, test::kBlack, 0, 0).text = "TEXT";
-    AddElement(draw, 13, 1, test::kBlack, 0, 0, 0, 1, 1);
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 1, 1, 0).Deleted = true;
-    AddElement(draw, 2, 9, test::kRed, 0, 0, 0, 1, 1, 0);
+    AddElement(draw, kText, 1, test::kBlack, 0, 0).text = "TEXT";
+    AddElement(draw, kRectangle, 1, test::kBlack, 0, 0, 0, 1, 1);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 1, 1, 0).Deleted = true;
+    AddElement(draw, kLine, 9, test::kRed, 0, 0, 0, 1, 1, 0);
     draw.CadSettings.visible_layer[9] = false;
     EXPECT_EQ(Cdl(draw), kViews + "LINE   .0,.0,.0,2.5,1.0,.0,12,1,0,1\r\n"
                                   "CIRCLE .0,.0,.0,2.0,1,0,3,1,,1\r\n"

@@ -22,7 +22,7 @@ constexpr TAlphaColor kYellow = 0xFFFFFF00u;
 
 void Line(TCadDraw& d, int layer, TAlphaColor c, double x1, double y1, double x2, double y2)
 {
-    AddElement(d, 2, layer, c, x1, y1, 0, x2, y2, 0);
+    AddElement(d, kLine, layer, c, x1, y1, 0, x2, y2, 0);
 }
 
 // A 10 x 4 rectangle from (0, 0) drawn as four lines on the outline layer.
@@ -95,8 +95,8 @@ TEST(CutContour, ArcsStayTrueArcs)
     // Annular sector, radii 4 and 10, 30 to 150 degrees, as a cone pattern draws it.
     TCadDraw d;
     const double pi = std::acos(-1.0);
-    AddElement(d, 3, 1, kWhite, 0, 0, 0, 10, 30, 150);
-    AddElement(d, 3, 1, kWhite, 0, 0, 0, 4, 30, 150);
+    AddElement(d, kArc, 1, kWhite, 0, 0, 0, 10, 30, 150);
+    AddElement(d, kArc, 1, kWhite, 0, 0, 0, 4, 30, 150);
     for (const double a : {30.0, 150.0}) {
         const double c = std::cos(a * pi / 180), s = std::sin(a * pi / 180);
         Line(d, 1, kWhite, 4 * c, 4 * s, 10 * c, 10 * s);

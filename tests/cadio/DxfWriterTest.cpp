@@ -36,7 +36,7 @@ const std::string kEmpty =
 TEST(DxfWriter, OneRedLineIsTheTwentySixLineFile)
 {
     TCadDraw draw;
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 2.5, 0, 0);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 2.5, 0, 0);
     EXPECT_EQ(Dxf(draw), CrLf({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", "8", "1",
                                "10", ".0", "20", ".0", "30", ".0", "11", "2.5", "21", ".0",
                                "31", ".0", "62", "1", "0", "ENDSEC", "0", "EOF"}));
@@ -45,13 +45,13 @@ TEST(DxfWriter, OneRedLineIsTheTwentySixLineFile)
 TEST(DxfWriter, EachKindHasItsRecordAndOtherKindsAreLeftOut)
 {
     TCadDraw draw;
-    AddElement(draw, 1, 3, test::kBlack, 1, -2, 0.5);
-    AddElement(draw, 3, 4, 0xFF0000FFu, 1, 2, 0, 3, 10, 350).view = 2;
-    AddElement(draw, 4, 254, 0x12345678u, -1, -1, 0, 0.75);
-    AddElement(draw, 5, 1, test::kBlack, 1, 1).text = "LABEL";
-    AddElement(draw, 13, 1, test::kBlack, 1, 1, 0, 2, 2);
-    AddElement(draw, 9, 1, test::kBlack, 1, 1, 0, 2, 2);
-    AddElement(draw, 0, 1, test::kBlack);
+    AddElement(draw, kPoint, 3, test::kBlack, 1, -2, 0.5);
+    AddElement(draw, kArc, 4, 0xFF0000FFu, 1, 2, 0, 3, 10, 350).view = 2;
+    AddElement(draw, kCircle, 254, 0x12345678u, -1, -1, 0, 0.75);
+    AddElement(draw, kText, 1, test::kBlack, 1, 1).text = "LABEL";
+    AddElement(draw, kRectangle, 1, test::kBlack, 1, 1, 0, 2, 2);
+    AddElement(draw, kStoredLine9, 1, test::kBlack, 1, 1, 0, 2, 2);
+    AddElement(draw, kNoKind, 1, test::kBlack);
     EXPECT_EQ(Dxf(draw),
               CrLf({"  0", "SECTION", "  2", "ENTITIES", "  0",
                     "POINT", "8", "3", "10", "1.0", "20", "-2.0", "30", ".5", "62", "3", "0",
@@ -66,8 +66,8 @@ TEST(DxfWriter, DeletedElementsAndHiddenLayersGiveTheEmptyFile)
 {
     TCadDraw draw;
     EXPECT_EQ(Dxf(draw), kEmpty);
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 1, 1, 0).Deleted = true;
-    AddElement(draw, 2, 6, test::kRed, 0, 0, 0, 1, 1, 0);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 1, 1, 0).Deleted = true;
+    AddElement(draw, kLine, 6, test::kRed, 0, 0, 0, 1, 1, 0);
     draw.CadSettings.visible_layer[6] = false;
     EXPECT_EQ(Dxf(draw), kEmpty);
     // Showing the layer again brings its element back; the deleted one stays out.
@@ -79,7 +79,7 @@ TEST(DxfWriter, DeletedElementsAndHiddenLayersGiveTheEmptyFile)
 TEST(DxfWriter, ANumberThatIsNotFiniteStopsTheWriter)
 {
     TCadDraw draw;
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, std::numeric_limits<double>::quiet_NaN(), 0, 0);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, std::numeric_limits<double>::quiet_NaN(), 0, 0);
     EXPECT_THROW(Dxf(draw), CadWriteError);
 }
 

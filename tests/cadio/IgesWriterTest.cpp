@@ -69,7 +69,7 @@ TEST(IgesWriter, UnitFieldsFollowTheNumberUnit)
 TEST(IgesWriter, LineElementDirectoryAndParameterLines)
 {
     TCadDraw draw;
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 2.5, 0, 0);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 2.5, 0, 0);
     const auto lines = IgesLines(draw);
     ASSERT_EQ(lines.size(), 10u);
     // The layer is the level (fifth field of the first line); the form stays 0.
@@ -83,13 +83,13 @@ TEST(IgesWriter, LineElementDirectoryAndParameterLines)
 TEST(IgesWriter, PointsAndArcsAndWhatIsLeftOut)
 {
     TCadDraw draw;
-    AddElement(draw, 5, 1, test::kBlack, 0, 0).text = "T"; // no record, no counter
-    AddElement(draw, 13, 1, test::kBlack, 1, 1, 0, 2, 2);
-    AddElement(draw, 4, 1, test::kBlack, 0, 0, 0, 1);     // circles are not IGES entities here
-    AddElement(draw, 1, 3, test::kLime, 1, 2, 3).linetype = 23;
-    AddElement(draw, 3, 4, 0xFF0000FFu, 1, 1, 0.5, 2, 0, 90);
-    AddElement(draw, 2, 1, test::kRed, 0, 0, 0, 1, 1, 0).Deleted = true;
-    AddElement(draw, 2, 6, test::kRed, 0, 0, 0, 1, 1, 0);
+    AddElement(draw, kText, 1, test::kBlack, 0, 0).text = "T"; // no record, no counter
+    AddElement(draw, kRectangle, 1, test::kBlack, 1, 1, 0, 2, 2);
+    AddElement(draw, kCircle, 1, test::kBlack, 0, 0, 0, 1);     // circles are not IGES entities here
+    AddElement(draw, kPoint, 3, test::kLime, 1, 2, 3).linetype = 23;
+    AddElement(draw, kArc, 4, 0xFF0000FFu, 1, 1, 0.5, 2, 0, 90);
+    AddElement(draw, kLine, 1, test::kRed, 0, 0, 0, 1, 1, 0).Deleted = true;
+    AddElement(draw, kLine, 6, test::kRed, 0, 0, 0, 1, 1, 0);
     draw.CadSettings.visible_layer[6] = false;
     const auto lines = IgesLines(draw);
     ASSERT_EQ(lines.size(), 13u);
@@ -108,9 +108,9 @@ TEST(IgesWriter, PointsAndArcsAndWhatIsLeftOut)
 TEST(IgesWriter, LongParameterRecordsContinueOnTheNextLine)
 {
     TCadDraw draw;
-    AddElement(draw, 2, 1, test::kRed, -12345.6789, -23456.789, -1000.5, -34567.891, 45678.9123,
+    AddElement(draw, kLine, 1, test::kRed, -12345.6789, -23456.789, -1000.5, -34567.891, 45678.9123,
                -1000.5);
-    AddElement(draw, 1, 1, test::kRed, 1, 1, 1);
+    AddElement(draw, kPoint, 1, test::kRed, 1, 1, 1);
     const auto lines = IgesLines(draw);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[6], "     110       0       2       2       0" + Sp(32) + "D0000004");
@@ -126,7 +126,7 @@ TEST(IgesWriter, LongParameterRecordsContinueOnTheNextLine)
 TEST(IgesWriter, RefusesWhatFixedColumnsCannotHold)
 {
     TCadDraw draw;
-    AddElement(draw, 1, 1, test::kRed, 1e70, 0, 0);
+    AddElement(draw, kPoint, 1, test::kRed, 1e70, 0, 0);
     EXPECT_THROW(IgesLines(draw), CadWriteError);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "drawing/CadDraw.h"
 
@@ -99,6 +100,35 @@ TEST(CadStore, CoordOutsideOneToSixReadsZeroAndIgnoresWrites)
     EXPECT_EQ(e.Coord[7], 0.0);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(e.Coord[i], i);
+    }
+}
+
+TEST(CadStore, KindNumbersRoundTripAndOthersAreRefused)
+{
+    struct Case {
+        int32_t number;
+        std::optional<TElementKind> kind;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int32_t>::min(), std::nullopt},
+        {-1, std::nullopt},
+        {0, kNoKind},
+        {2, kLine},
+        {6, kStoredPoint6},
+        {9, kStoredLine9},
+        {14, kStored14},
+        {15, kCandle},
+        {16, std::nullopt},
+        {std::numeric_limits<int32_t>::max(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(ElementKindFromNumber(c.number), c.kind);
+    }
+    for (int32_t n = 0; n <= 15; ++n) {
+        const std::optional<TElementKind> kind = ElementKindFromNumber(n);
+        ASSERT_TRUE(kind.has_value()) << n;
+        EXPECT_EQ(ElementKindNumber(*kind), n);
     }
 }
 
@@ -219,7 +249,7 @@ TEST(CadStore, DeleteDuplicatesKeepsTheFirstOfARunAndOtherKinds)
     d.Elements[2].Deleted = true; // deleted elements take part as well
     d.Elements.DeleteDuplicates(false);
     ASSERT_EQ(d.Count(), 5);
-    const int32_t kinds[] = {kPoint, kArc, kText, kText, kPoint};
+    const TElementKind kinds[] = {kPoint, kArc, kText, kText, kPoint};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(d.Elements[i].Etype, kinds[i]) << i;
     }

@@ -14,7 +14,7 @@ namespace {
 TElement Line(double x1, double y1, double x2, double y2)
 {
     TElement e;
-    e.Etype = 2;
+    e.Etype = kLine;
     e.Coord[1] = x1, e.Coord[2] = y1, e.Coord[4] = x2, e.Coord[5] = y2;
     return e;
 }
@@ -22,7 +22,7 @@ TElement Line(double x1, double y1, double x2, double y2)
 TElement Arc(double cx, double cy, double r, double sa, double ea)
 {
     TElement e;
-    e.Etype = 3;
+    e.Etype = kArc;
     e.Coord[1] = cx, e.Coord[2] = cy, e.Coord[4] = r, e.Coord[5] = sa, e.Coord[6] = ea;
     return e;
 }

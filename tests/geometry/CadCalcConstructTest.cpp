@@ -298,7 +298,7 @@ TEST(CadCalcQueries, ArcMidPointClosestPointAndRectangles)
     EXPECT_FALSE(calc.LineInRect(rect, {-5, 11, 0}, {5, 20, 0}));
 }
 
-TElement MakeElement(int etype, std::initializer_list<double> coords)
+TElement MakeElement(TElementKind etype, std::initializer_list<double> coords)
 {
     TElement e;
     e.Etype = etype;
@@ -311,10 +311,10 @@ TElement MakeElement(int etype, std::initializer_list<double> coords)
 TEST(CadCalcQueries, ClosestPointsOnElements)
 {
     const TCadCalc calc;
-    const TElement point = MakeElement(1, {1, 2, 3});
-    const TElement line = MakeElement(2, {0, 0, 1, 10, 0, 2});
-    const TElement arc = MakeElement(3, {0, 0, 5, 2, 0, 90});
-    const TElement text = MakeElement(5, {4, 4, 4});
+    const TElement point = MakeElement(kPoint, {1, 2, 3});
+    const TElement line = MakeElement(kLine, {0, 0, 1, 10, 0, 2});
+    const TElement arc = MakeElement(kArc, {0, 0, 5, 2, 0, 90});
+    const TElement text = MakeElement(kText, {4, 4, 4});
     const struct {
         const char* name;
         const TElement& e;

@@ -365,7 +365,7 @@ struct BranchDrawFixture : ::testing::Test {
     {
         int n = 0;
         for (const auto& e : ws.CadDraw1.Elements)
-            n += !e.Deleted && e.Etype == 2 && e.Layer == layer;
+            n += !e.Deleted && e.Etype == kLine && e.Layer == layer;
         return n;
     }
 };
@@ -391,7 +391,7 @@ TEST_F(BranchDrawFixture, DrawsBothTemplatesApartWithOrdinatesAndMarks)
         const TDPoint shift = HoleTemplateShift(g);
         double branchRight = -HUGE_VAL, holeLeft = HUGE_VAL;
         for (const auto& e : ws.CadDraw1.Elements) {
-            if (e.Deleted || e.Etype != 2)
+            if (e.Deleted || e.Etype != kLine)
                 continue;
             for (int c : {1, 2, 4, 5})
                 ASSERT_TRUE(std::isfinite(e.Coord[c]));

@@ -31,7 +31,7 @@ struct ModifiedConeFixture : ::testing::Test {
     {
         std::vector<TElement> out;
         for (const auto& e : ws.CadDraw1.Elements)
-            if (!e.Deleted && e.Etype == 2 && e.Layer == layer)
+            if (!e.Deleted && e.Etype == kLine && e.Layer == layer)
                 out.push_back(e);
         return out;
     }
@@ -187,7 +187,7 @@ TEST_F(ModifiedConeFixture, ScreenPatternIsThePrintTurnedUprightAndMovedToTheOri
     };
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
     // A text (the true-length labels) has one point; a line two.
-    auto points = [](const TElement& e) { return e.Etype == 5 ? std::vector{1} : std::vector{1, 4}; };
+    auto points = [](const TElement& e) { return e.Etype == kText ? std::vector{1} : std::vector{1, 4}; };
     for (const auto& e : print)
         for (int k : points(e)) {
             const TDPoint p = turned(e.Coord[k], e.Coord[k + 1]);
@@ -345,7 +345,7 @@ TEST_F(ModifiedConeFixture, DimensionFileListsEachGeneratorsTrueLength)
         // The flat view writes the same numbers, one per generator, on layer 7 only.
         std::vector<std::string> labels;
         for (const auto& el : ws.CadDraw1.Elements)
-            if (!el.Deleted && el.Etype == 5) {
+            if (!el.Deleted && el.Etype == kText) {
                 EXPECT_EQ(el.Layer, 7);
                 labels.push_back(el.text.str());
             }

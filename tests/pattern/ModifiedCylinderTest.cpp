@@ -31,7 +31,7 @@ struct ModifiedCylinderFixture : ::testing::Test {
     {
         int n = 0;
         for (const auto& e : ws.CadDraw1.Elements)
-            n += !e.Deleted && e.Etype == 2 && e.Layer == layer;
+            n += !e.Deleted && e.Etype == kLine && e.Layer == layer;
         return n;
     }
 };
@@ -165,7 +165,7 @@ TEST_F(ModifiedCylinderFixture, DimensionFileListsEachGeneratorsTrueLength)
         // The flat view writes the same numbers at the middle of each generator, on layer 7 only.
         int texts = 0;
         for (const auto& el : ws.CadDraw1.Elements) {
-            if (el.Deleted || el.Etype != 5)
+            if (el.Deleted || el.Etype != kText)
                 continue;
             EXPECT_EQ(el.Layer, 7);
             ASSERT_LT(texts, 40);

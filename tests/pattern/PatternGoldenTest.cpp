@@ -19,7 +19,8 @@ std::string DumpStore(const TCadDraw& cad)
     for (int i = 0; i < cad.Count(); ++i) {
         const TElement& e = cad.Elements[i];
         if (e.Deleted) continue;
-        out += fmt::format("{} L{} {:08X} t{}", e.Etype, e.Layer, e.LineColor, e.linetype);
+        out += fmt::format("{} L{} {:08X} t{}", ElementKindNumber(e.Etype), e.Layer, e.LineColor,
+                           e.linetype);
         for (int c = 1; c <= 6; ++c) out += fmt::format(" {:.4f}", e.Coord[c] + 0.0);
         out += '\n';
     }

@@ -54,7 +54,7 @@ inline std::vector<const TElement*> OnLayer(const TCadDraw& cad, int layer)
     return out;
 }
 
-inline int CountKind(const TCadDraw& cad, int etype)
+inline int CountKind(const TCadDraw& cad, TElementKind etype)
 {
     int n = 0;
     for (const TElement& e : cad.Elements) n += e.Etype == etype && !e.Deleted;

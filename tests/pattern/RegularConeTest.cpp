@@ -18,7 +18,7 @@ using test::SetSector;
 bool HasLineEndingAt(const std::vector<const TElement*>& items, double x, double y)
 {
     for (const TElement* e : items)
-        if (e->Etype == 2 && std::fabs(e->Coord[4] - x) < 1e-3 && std::fabs(e->Coord[5] - y) < 1e-3)
+        if (e->Etype == kLine && std::fabs(e->Coord[4] - x) < 1e-3 && std::fabs(e->Coord[5] - y) < 1e-3)
             return true;
     return false;
 }
@@ -71,13 +71,13 @@ TEST(RegularCone, OutlineArcsSpanTheSectorAndTheAngleMarkWrapsForThinSlivers)
     const auto outline = OnLayer(ws.CadDraw1, kLayerOutline);
     ASSERT_EQ(outline.size(), 4u);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(outline[i]->Etype, 3);
+        EXPECT_EQ(outline[i]->Etype, kArc);
         EXPECT_DOUBLE_EQ(outline[i]->Coord[5], 89.5);
         EXPECT_DOUBLE_EQ(outline[i]->Coord[6], 90.5);
     }
     std::vector<std::pair<double, double>> marks;
     for (const TElement* e : OnLayer(ws.CadDraw1, kLayerDimensions))
-        if (e->Etype == 3) {
+        if (e->Etype == kArc) {
             EXPECT_DOUBLE_EQ(e->Coord[4], 15.0);
             marks.emplace_back(e->Coord[5], e->Coord[6]);
         }
@@ -148,7 +148,7 @@ TEST(RegularCone, PrintOutlineIsChordsWithoutAnnotations)
     DevelopRegularConeForPrint(ws);
     // Quarter circles of 31.4 and 15.7 in chords of 0.2, plus the two edges.
     EXPECT_EQ(OnLayer(ws.CadDraw1, kLayerOutline).size(), 157u + 79u + 2u);
-    EXPECT_EQ(test::CountKind(ws.CadDraw1, 3), 0);
+    EXPECT_EQ(test::CountKind(ws.CadDraw1, kArc), 0);
     EXPECT_TRUE(OnLayer(ws.CadDraw1, kLayerDimensions).empty());
     EXPECT_TRUE(OnLayer(ws.CadDraw1, kLayerArrows).empty());
     EXPECT_EQ(OnLayer(ws.CadDraw1, kLayerExtents).size(), 4u);

@@ -34,12 +34,12 @@ int CheckCopiesOnSheets(const Workspace& ws)
 {
     std::vector<Sheet> sheets;
     for (const TElement& e : ws.CadDraw2.Elements)
-        if (e.Etype == 13)
+        if (e.Etype == kRectangle)
             sheets.push_back({e.Coord[1] - e.Coord[4] / 2, e.Coord[1] + e.Coord[4] / 2, e.Coord[5]});
     const ConeSolution& s = ws.Solution;
     int copies = 0;
     for (const TElement& e : ws.CadDraw2.Elements) {
-        if (e.Etype != 3 || e.Coord[4] != s.LargeRadius) continue;
+        if (e.Etype != kArc || e.Coord[4] != s.LargeRadius) continue;
         ++copies;
         const double x = e.Coord[1], y = e.Coord[2], bigR = e.Coord[4];
         std::vector<std::pair<double, double>> pts{{x, y + bigR}};
@@ -119,7 +119,7 @@ TEST(SheetNesting, LabelNamesEachOrientationTried)
         NestOnSheet(ws);
         EXPECT_EQ(ws.Form.SheetLabel.text, row.label);
         EXPECT_TRUE(ws.Form.SheetDataDisplay.visible);
-        EXPECT_EQ(test::CountKind(ws.CadDraw2, 13), row.rectangles);
+        EXPECT_EQ(test::CountKind(ws.CadDraw2, kRectangle), row.rectangles);
     }
 }
 
@@ -144,7 +144,7 @@ TEST(SheetNesting, RowPitchUsesTheReferencePointOfTheSectorAngle)
         NestOnSheet(ws);
         std::vector<double> apexY;
         for (const TElement& e : ws.CadDraw2.Elements)
-            if (e.Etype == 3 && e.Coord[4] == 20 && e.Coord[1] < 0) apexY.push_back(e.Coord[2]);
+            if (e.Etype == kArc && e.Coord[4] == 20 && e.Coord[1] < 0) apexY.push_back(e.Coord[2]);
         ASSERT_GE(apexY.size(), 2u);
         const double pitch = std::sqrt(20.5 * 20.5 - row.qx * row.qx) - row.qy;
         EXPECT_NEAR(apexY[1] - apexY[0], pitch, 1e-3);
@@ -160,8 +160,8 @@ TEST(SheetNesting, UndefinedConeIsReportedPerOrientation)
     EXPECT_EQ(NestOnSheet(ws), 0);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].title, "No Cones Defined");
-    EXPECT_EQ(test::CountKind(ws.CadDraw2, 5), 2);
-    EXPECT_EQ(test::CountKind(ws.CadDraw2, 13), 0);
+    EXPECT_EQ(test::CountKind(ws.CadDraw2, kText), 2);
+    EXPECT_EQ(test::CountKind(ws.CadDraw2, kRectangle), 0);
 }
 
 TEST(SheetNesting, HugeSheetsAreCountedButDrawnOnlyInPart)
@@ -185,7 +185,7 @@ TEST(SheetNesting, HugeSheetsAreCountedButDrawnOnlyInPart)
             EXPECT_EQ(count, 2147483647);
         else
             EXPECT_EQ(count % static_cast<int>(columns), 0);
-        EXPECT_EQ(test::CountKind(ws.CadDraw2, 3), 2 * kMaxDrawnSheetPieces);
+        EXPECT_EQ(test::CountKind(ws.CadDraw2, kArc), 2 * kMaxDrawnSheetPieces);
         EXPECT_FALSE(ws.Form.StatusLabel.text.empty());
     }
 }

@@ -71,7 +71,7 @@ TEST_F(SquareFixture, CornerLinesHaveTrueLengthsAndTheBottomIsThePerimeter)
         size_t texts = 0;
         for (const auto& e : ws.CadDraw1.Elements) {
             ASSERT_FALSE(e.Deleted);
-            if (e.Etype == 5) {
+            if (e.Etype == kText) {
                 ASSERT_EQ(e.Layer, 7);
                 ASSERT_LT(texts, trace.cornerToTop.size());
                 const auto& s = trace.cornerToTop[texts++];
@@ -80,7 +80,7 @@ TEST_F(SquareFixture, CornerLinesHaveTrueLengthsAndTheBottomIsThePerimeter)
                 EXPECT_NEAR(std::stod(e.text.str()), Len(s.a, s.b), 0.0051) << e.text.str();
                 continue;
             }
-            ASSERT_EQ(e.Etype, 2);
+            ASSERT_EQ(e.Etype, kLine);
             if (e.Layer == 8) {
                 box += e.LineColor == 0xFF808080u;
                 continue;

@@ -127,8 +127,8 @@ TEST(PatternPrintCommand, CylinderMarksArePrintedOnce)
     ASSERT_GT(PreparePatternPrint(ws, table), 0);
     int bends = 0, cuts = 0;
     for (const TElement& e : ws.CadDraw1.Elements) {
-        bends += e.Etype == 2 && e.Layer == 4;
-        cuts += e.Etype == 2 && e.Layer == 3;
+        bends += e.Etype == kLine && e.Layer == 4;
+        cuts += e.Etype == kLine && e.Layer == 3;
     }
     EXPECT_EQ(bends, 6);
     EXPECT_EQ(cuts, 2);

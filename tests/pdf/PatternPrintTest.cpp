@@ -38,7 +38,7 @@ void SetLineExtents(TCadDraw& d)
     s.min_x = s.min_y = 1e300;
     s.max_x = s.max_y = -1e300;
     for (const auto& e : d.Elements) {
-        if (e.Etype != 2)
+        if (e.Etype != kLine)
             continue;
         for (int p : {1, 4}) {
             s.min_x = std::min(s.min_x, e.Coord[p]);
@@ -156,7 +156,7 @@ TEST(PatternPrint, GridOfTiles)
         const auto& items = f.ws.CadDraw1.Elements;
         ASSERT_EQ(f.ws.CadDraw1.Count(), lines + r.columns * r.rows);
         const TElement& last = items[f.ws.CadDraw1.Count() - 1];
-        EXPECT_EQ(last.Etype, 13);
+        EXPECT_EQ(last.Etype, kRectangle);
         EXPECT_EQ(last.LineColor, 0xFF008000u);
         EXPECT_EQ(f.ws.CadDraw1.CadSettings.current_layer, 6);
         // Adding the rectangles did not widen the drawing's extents.

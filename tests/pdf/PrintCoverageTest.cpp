@@ -90,8 +90,10 @@ TEST(PrintCoverage, EveryPointOfEveryLineIsOnAPrintedPageThatDrawsIt)
             int lines = 0;
             for (const TElement& e : p.ws.CadDraw1.Elements) {
                 // Pattern layers hold nothing the printout would leave out.
-                if (!e.Deleted && e.Layer >= 1 && e.Layer <= 4)
-                    EXPECT_TRUE(e.Etype == 2 || e.Etype == 13) << "element type " << e.Etype;
+                if (!e.Deleted && e.Layer >= 1 && e.Layer <= 4) {
+                    EXPECT_TRUE(e.Etype == kLine || e.Etype == kRectangle)
+                        << "element type " << ElementKindNumber(e.Etype);
+                }
                 if (!IsEligibleLine(e))
                     continue;
                 ++lines;
