@@ -59,7 +59,7 @@ void WriteDXF(std::ostream& out, const TCadDraw& draw)
         case kLine: name = "LINE\r\n8\r\n"; break;
         case kArc: name = "ARC\r\n8\r\n"; break;
         case kCircle: name = "CIRCLE\r\n8\r\n"; break;
-        default: continue; // DXF gets the four kinds a CAD reader takes
+        default: continue; // the other kinds have no entity in the file
         }
         std::string& t = sink.Text();
         t += name;

@@ -174,7 +174,7 @@ void WriteIGES(std::ostream& out, const TCadDraw& draw, const std::string& fileN
             Comma(record, cy + r * std::sin(f));
             break;
         }
-        default: // circles included: the IGES file has only points, lines and arcs
+        default: // circles too: the file holds only point, line and arc entities
             continue;
         }
         record += ';';
