@@ -21,3 +21,6 @@ FRUSTIK_TEST_EXPECT_VIEW=painted "$tests" --gtest_filter='SolidViewTest.*'
 echo "== FRUSTIK_OPENGL=1: the OpenGL view"
 FRUSTIK_OPENGL=1 FRUSTIK_TEST_EXPECT_VIEW=opengl "$tests" \
   --gtest_filter='SolidViewTest.ChosenView*:SolidViewTest.Drag*'
+echo "== FRUSTIK_NO_OPENGL=1 wins over FRUSTIK_OPENGL=1"
+FRUSTIK_NO_OPENGL=1 FRUSTIK_OPENGL=1 FRUSTIK_TEST_EXPECT_VIEW=painted "$tests" \
+  --gtest_filter='SolidViewTest.ChosenView*'
