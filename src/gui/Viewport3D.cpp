@@ -2,6 +2,7 @@
 // The 3D viewport: choosing its renderer, the mouse, and the painted view.
 #include "Viewport3D.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -49,12 +50,31 @@ bool SoftwareOpenGL(const QString& renderer)
     return false;
 }
 
+bool GraphicsDevicePresent(const QString& devFolder)
+{
+#ifdef Q_OS_LINUX
+    // A DRM node (every Mesa hardware driver, AMD's and virtual GPUs), NVIDIA's own driver,
+    // or WSL's GPU bridge.
+    const auto filter = QDir::Files | QDir::System;
+    return !QDir(devFolder + "/dri").entryList({"card*", "renderD*"}, filter).isEmpty() ||
+           !QDir(devFolder).entryList({"nvidia*", "dxg"}, filter).isEmpty();
+#else
+    (void)devFolder;
+    return true; // no cheap way to tell: the context will say
+#endif
+}
+
 bool OpenGLViewPreferred()
 {
+    const bool forced = !qEnvironmentVariableIsEmpty("FRUSTIK_OPENGL");
+    // Without a graphics device only a software renderer could answer, and asking it costs
+    // about 40 ms and 56 MB of start-up for loading the driver and LLVM.
+    if (!forced && !GraphicsDevicePresent())
+        return false;
     QString renderer;
     if (!OpenGLViewAvailable(&renderer))
         return false;
-    return !SoftwareOpenGL(renderer) || !qEnvironmentVariableIsEmpty("FRUSTIK_OPENGL");
+    return forced || !SoftwareOpenGL(renderer);
 }
 
 Viewport3D::Viewport3D(Workspace& ws, QWidget* parent) : QWidget(parent), FWs(ws)

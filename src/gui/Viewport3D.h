@@ -20,6 +20,10 @@ bool OpenGLViewAvailable(QString* renderer = nullptr);
 // True for a GL_RENDERER that names one of Mesa's software rasterisers.
 bool SoftwareOpenGL(const QString& renderer);
 
+// True when the machine has a device a hardware OpenGL driver could use: on Linux a DRM
+// node under devFolder/dri, an NVIDIA device or WSL's GPU device; elsewhere always true.
+bool GraphicsDevicePresent(const QString& devFolder = QStringLiteral("/dev"));
+
 // Whether the 3D view should draw through OpenGL: only on a graphics card, since painting
 // the few thousand triangles is faster than a software rasteriser and needs far less memory,
 // unless a non-empty FRUSTIK_OPENGL asks for OpenGL whatever renders it.

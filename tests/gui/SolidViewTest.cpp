@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "MainForm.h"
 #include "TestSupport.h"
@@ -193,6 +196,56 @@ TEST(SolidScene, OnlyMesaSoftwareRenderersCountAsSoftware)
     };
     for (const auto& r : rows)
         EXPECT_EQ(SoftwareOpenGL(QString::fromLatin1(r.renderer)), r.software) << r.renderer;
+}
+
+// Without a device a hardware driver could use, the view does not load OpenGL just to hear
+// that it renders in software.
+TEST(OpenGLCheck, GraphicsDeviceIsFoundByItsNode)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "only Linux names its graphics devices";
+#endif
+    const struct {
+        const char* name;
+        std::vector<std::string> entries; // a trailing slash makes a folder
+        bool present;
+    } rows[] = {
+        {"container", {"null", "tty0", "kvm", "shm/"}, false},
+        {"empty dri folder", {"dri/"}, false},
+        {"dri folder with only its by-path links", {"dri/by-path/"}, false},
+        {"render node", {"dri/renderD128"}, true},
+        {"card without a render node", {"dri/card0"}, true},
+        {"NVIDIA driver", {"nvidiactl", "nvidia0"}, true},
+        {"WSL", {"dxg"}, true},
+    };
+    for (const auto& r : rows) {
+        test::TempDir dev;
+        for (const std::string& e : r.entries) {
+            const std::filesystem::path path = dev / e;
+            if (e.back() == '/')
+                std::filesystem::create_directories(path);
+            else {
+                std::filesystem::create_directories(path.parent_path());
+                std::ofstream(path).put('\0');
+            }
+        }
+        EXPECT_EQ(GraphicsDevicePresent(QString::fromStdString(dev.Path().string())), r.present)
+            << r.name;
+    }
+}
+
+// The renderer's name comes from a real context: on Xvfb (solid_view_xvfb.sh) that is Mesa's
+// software renderer; Qt's offscreen platform never offers OpenGL.
+TEST(OpenGLCheck, XvfbNamesASoftwareRendererAndOffscreenHasNone)
+{
+    QString renderer;
+    const bool available = OpenGLViewAvailable(&renderer);
+    if (QGuiApplication::platformName() == "offscreen") {
+        EXPECT_FALSE(available);
+        return;
+    }
+    ASSERT_TRUE(available);
+    EXPECT_TRUE(SoftwareOpenGL(renderer)) << renderer.toStdString();
 }
 
 TEST_F(SolidViewTest, EachKindOfPartIsPaintedWithItsRims)

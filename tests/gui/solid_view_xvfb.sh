@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
 unset FRUSTIK_NO_OPENGL FRUSTIK_OPENGL
 
 echo "== software OpenGL only: the painted view"
-FRUSTIK_TEST_EXPECT_VIEW=painted "$tests" --gtest_filter='SolidViewTest.*'
+FRUSTIK_TEST_EXPECT_VIEW=painted "$tests" --gtest_filter='SolidViewTest.*:OpenGLCheck.*'
 # Not EachKindOfPartIsPaintedWithItsRims: the OpenGL view draws the square-to-round's rims
 # grey, not orange and blue, which the painted view gets right; e2e_solid_xvfb.sh covers the
 # OpenGL view's shapes with its own looser colour checks.
