@@ -36,18 +36,20 @@ void BM_SolidViewPaintedFrame(benchmark::State& state)
     }
     Calculate(ws);
     QImage image(821, 731, QImage::Format_RGB32);
-    size_t triangles = 0;
+    size_t triangles = 0, lines = 0;
     for (auto _ : state) {
         // A drag step turns the camera, so every frame collects the scene again.
         ws.Model3D.Camera.pivotYAngle += 3;
         const Scene3D scene = BuildScene(ws);
         triangles = scene.mesh.indices.size() / 3;
+        lines = scene.lines.size();
         QPainter p(&image);
         PaintScene(p, scene, image.width(), image.height());
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_SolidViewPaintedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
