@@ -24,9 +24,10 @@ bool SoftwareOpenGL(const QString& renderer);
 // node under devFolder/dri, an NVIDIA device or WSL's GPU device; elsewhere always true.
 bool GraphicsDevicePresent(const QString& devFolder = QStringLiteral("/dev"));
 
-// Whether the 3D view should draw through OpenGL: only on a graphics card, since painting
-// the few thousand triangles is faster than a software rasteriser and needs far less memory,
-// unless a non-empty FRUSTIK_OPENGL asks for OpenGL whatever renders it.
+// Whether the 3D view should draw through OpenGL: only on a graphics card, since a software
+// rasteriser's shader compiling and buffers cost most of the start-up and over 100 MB while
+// a part's few hundred triangles and lines paint in milliseconds; a non-empty FRUSTIK_OPENGL
+// asks for OpenGL whatever renders it.
 bool OpenGLViewPreferred();
 
 class Viewport3D : public QWidget {
