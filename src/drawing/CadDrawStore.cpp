@@ -176,7 +176,14 @@ void TCadDraw::WidenExtents(const TElement& e)
         include(c[0], c[1]);
         include(c[3], c[4]);
         break;
-    case kArc:
+    case kArc: {
+        // Every point this takes lies within the radius of the centre: when that square is
+        // already inside, nothing can widen, and a sheet of thousands of copies of one
+        // pattern skips the sines and cosines of nearly all its arcs.
+        const double r = std::fabs(c[3]);
+        if (c[0] - r >= s.min_x && c[0] + r <= s.max_x && c[1] - r >= s.min_y &&
+            c[1] + r <= s.max_y)
+            return;
         if (c[5] - c[4] <= 180.0) {
             include(c[0] + c[3] * std::cos(c[4] / kDegPerRad),
                     c[1] + c[3] * std::sin(c[4] / kDegPerRad));
@@ -187,6 +194,7 @@ void TCadDraw::WidenExtents(const TElement& e)
             include(c[0] - c[3], c[1] - c[3]);
         }
         break;
+    }
     default:
         return;
     }

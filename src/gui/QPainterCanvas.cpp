@@ -179,6 +179,26 @@ bool QPainterCanvas::Gathering(const QPainter* p) const
            !p->testRenderHint(QPainter::Antialiasing);
 }
 
+// Hairlines of such a pen on the screen image are lit straight in its pixels (PlotLine):
+// Qt's set-up of each line cost several times more than the few pixels of a small shape on a
+// dense sheet. The image's painter is this canvas's own and is never given a clip or a
+// transform, so only the pen, smoothing and the image itself decide.
+bool QPainterCanvas::Direct(const QPainter* p) const
+{
+    return FDirect && FHairline && !FDevice && !p->testRenderHint(QPainter::Antialiasing) &&
+           FImage.format() == QImage::Format_RGB32 && FImage.isDetached();
+}
+
+PixelSurface QPainterCanvas::Surface()
+{
+    PixelSurface s;
+    s.bits = reinterpret_cast<uint32_t*>(FImage.bits());
+    s.stride = FImage.bytesPerLine() / 4;
+    s.width = FImage.width();
+    s.height = FImage.height();
+    return s;
+}
+
 void QPainterCanvas::FlushRuns()
 {
     if (FLineRun.empty() && FArcRun.isEmpty())
@@ -246,7 +266,7 @@ void QPainterCanvas::Resize(int32_t width, int32_t height)
     height = std::clamp(height, 1, 32767);
     if (FImage.width() == width && FImage.height() == height)
         return;
-    FImage = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    FImage = QImage(width, height, QImage::Format_RGB32);
     FImage.fill(Qt::black);
 }
 
@@ -256,6 +276,8 @@ void QPainterCanvas::SetStroke(TAlphaColor color, float thickness, TDash dash)
     FPen.setColor(ToQColor(color));
     FPen.setWidthF(std::isfinite(thickness) ? std::clamp(thickness, 0.0f, 1000.0f) : 1.0f);
     FPen.setStyle(ToQPenStyle(dash));
+    FHairline = FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 && FPen.widthF() <= 1.0;
+    FPenRgb = FPen.color().rgba();
 }
 
 void QPainterCanvas::SetFill(TAlphaColor color) { FFill = ToQColor(color); }
@@ -272,6 +294,10 @@ void QPainterCanvas::DrawLine(TPointF from, TPointF to)
     if (!ClipLine(ax, ay, bx, by, -kClipMargin, -kClipMargin, d->width() + kClipMargin,
                   d->height() + kClipMargin))
         return;
+    if (Direct(p)) {
+        PlotLine(Surface(), FPenRgb, ax, ay, bx, by);
+        return;
+    }
     p->setPen(FPen);
     p->drawLine(QLineF(ax, ay, bx, by));
 }
@@ -284,6 +310,21 @@ void QPainterCanvas::DrawLines(std::span<const TPointF> ends)
     QPainter* p = waiting ? &FPainter : Painter(); // Painter() would hand the runs over first
     if (!p)
         return;
+    if (Direct(p)) {
+        if (waiting)
+            FlushRuns();
+        const PixelSurface surface = Surface();
+        const uint32_t colour = FPenRgb;
+        const QPaintDevice* d = p->device();
+        const double x1 = d->width() + kClipMargin, y1 = d->height() + kClipMargin;
+        for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+            double ax = ends[i].x, ay = ends[i].y, bx = ends[i + 1].x, by = ends[i + 1].y;
+            if (std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) &&
+                std::isfinite(by) && ClipLine(ax, ay, bx, by, -kClipMargin, -kClipMargin, x1, y1))
+                PlotLine(surface, colour, ax, ay, bx, by);
+        }
+        return;
+    }
     const bool gather = Gathering(p);
     if (!gather && waiting)
         FlushRuns();
@@ -311,6 +352,35 @@ void QPainterCanvas::DrawLines(std::span<const TPointF> ends)
     p->drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
+// A sheet repeats one pattern hundreds of times: its arcs share radius and angles, and the
+// sines and cosines of their points were half the time of a keystroke there. The points'
+// directions are kept for the last few arcs and reused; a reused entry holds exactly the
+// numbers the same arc would compute afresh, so the picture does not depend on it.
+const QPainterCanvas::ArcTurns& QPainterCanvas::Turns(double r, double start, double sweep)
+{
+    // Compared by value: a NaN never gets here, and 0.0 and -0.0 give the same points.
+    for (const ArcTurns& t : FArcTurns) {
+        if (t.n > 0 && t.r == r && t.start == start && t.sweep == sweep)
+            return t;
+    }
+    ArcTurns& t = FArcTurns[FArcTurnsNext];
+    FArcTurnsNext = (FArcTurnsNext + 1) % FArcTurns.size();
+    // Up to this radius a polyline whose chords stray at most kArcTolerance pixels from the
+    // curve looks the same and is many times quicker than Qt's arc stroker.
+    const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
+    const double span = std::fabs(sweep) / kDegPerRad;
+    const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
+    t.r = r, t.start = start, t.sweep = sweep, t.n = n;
+    t.cosSin.resize(static_cast<size_t>(n) + 1);
+    const double t0 = start / kDegPerRad;
+    const double dt = sweep / kDegPerRad / n;
+    for (int i = 0; i <= n; ++i) {
+        const double a = t0 + i * dt; // clockwise on the screen, y growing downwards
+        t.cosSin[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+    }
+    return t;
+}
+
 void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, float sweepAngle)
 {
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius.x) ||
@@ -331,7 +401,8 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
     // Separate lines would light other end pixels; smoothing, translucent colours and dashes
     // could show where arcs of one path overlap, and wider pens join a closed circle's ends
     // differently inside a path, so those keep one polyline an arc.
-    const bool run = r <= kArcPolylineRadius && FPen.widthF() <= 1.0 && Gathering(p);
+    const bool direct = r <= kArcPolylineRadius && Direct(p);
+    const bool run = !direct && r <= kArcPolylineRadius && FPen.widthF() <= 1.0 && Gathering(p);
     if (!run && waiting) {
         FlushRuns();
         p->setPen(FPen);
@@ -347,22 +418,34 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         p->drawPath(path);
         return;
     }
-    // Up to this radius a polyline whose chords stray at most kArcTolerance pixels from the
-    // curve looks the same and is many times quicker than Qt's arc stroker.
-    const double step = r > kArcTolerance ? 2.0 * std::acos(1.0 - kArcTolerance / r) : M_PI;
-    const double span = std::fabs(sweep) / kDegPerRad;
-    const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 1, 720);
+    if (direct) {
+        if (waiting)
+            FlushRuns();
+        const PixelSurface surface = Surface();
+        // Wholly off the image: nothing to light, and no points to work out.
+        if (center.x + r < 0.0 || center.y + r < 0.0 || center.x - r >= surface.width ||
+            center.y - r >= surface.height)
+            return;
+        const ArcTurns& turns = Turns(r, start, sweep);
+        const uint32_t colour = FPenRgb;
+        double px = center.x + rx * turns.cosSin[0].x, py = center.y + ry * turns.cosSin[0].y;
+        for (int i = 1; i <= turns.n; ++i) {
+            const double qx = center.x + rx * turns.cosSin[static_cast<size_t>(i)].x;
+            const double qy = center.y + ry * turns.cosSin[static_cast<size_t>(i)].y;
+            PlotLine(surface, colour, px, py, qx, qy);
+            px = qx, py = qy;
+        }
+        return;
+    }
+    const ArcTurns& turns = Turns(r, start, sweep);
+    const int n = turns.n;
     // Kept between arcs: a fresh array of QPointF is zeroed on every call, and at up to 721
     // points that clearing cost more than drawing a small arc.
     if (FArcPoints.size() < static_cast<size_t>(n) + 1)
         FArcPoints.resize(static_cast<size_t>(n) + 1);
     QPointF* points = FArcPoints.data();
-    const double t0 = start / kDegPerRad;
-    const double dt = sweep / kDegPerRad / n;
-    for (int i = 0; i <= n; ++i) {
-        const double t = t0 + i * dt; // clockwise on the screen, y growing downwards
-        points[i] = QPointF(center.x + rx * std::cos(t), center.y + ry * std::sin(t));
-    }
+    for (int i = 0; i <= n; ++i)
+        points[i] = QPointF(center.x + rx * turns.cosSin[i].x, center.y + ry * turns.cosSin[i].y);
     if (!run) {
         p->drawPolyline(points, n + 1);
         return;

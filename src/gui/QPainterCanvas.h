@@ -10,10 +10,12 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "PixelLines.h"
 #include "drawing/Canvas.h"
 
 class QPagedPaintDevice;
@@ -53,6 +55,13 @@ public:
     {
         FlushRuns();
         FRuns = on;
+    }
+    // Off: hairlines in one opaque colour go through Qt's rasteriser like everything else
+    // instead of being lit straight in the image's pixels (PlotLine).
+    void SetDirectPixels(bool on)
+    {
+        FlushRuns();
+        FDirect = on;
     }
     // Told after each scene and each clear of the screen image (the view schedules a repaint).
     void SetOnChanged(std::function<void()> changed) { FOnChanged = std::move(changed); }
@@ -108,6 +117,20 @@ private:
     bool Gathering(const QPainter* p) const;
     // Hands the lines and small arcs gathered so far to the painter in their pen.
     void FlushRuns();
+    // Hairlines of the current pen may be lit straight in the screen image's pixels.
+    bool Direct(const QPainter* p) const;
+    PixelSurface Surface();
+    // The directions (cosine, sine) of the points of an arc of pixel radius r, start and
+    // sweep in degrees, split into n chords.
+    struct ArcTurns {
+        double r = 0.0, start = 0.0, sweep = 0.0;
+        int n = 0; // 0: an empty entry
+        struct CosSin {
+            double x = 0.0, y = 0.0;
+        };
+        std::vector<CosSin> cosSin;
+    };
+    const ArcTurns& Turns(double r, double start, double sweep);
 
     QPagedPaintDevice* FDevice = nullptr;
     QImage FImage;
@@ -120,10 +143,15 @@ private:
     bool FFailed = false;
     std::map<int64_t, QImage> FImages;
     std::vector<QPointF> FArcPoints;
+    std::array<ArcTurns, 8> FArcTurns;
+    size_t FArcTurnsNext = 0; // the entry a new arc replaces: the oldest
     std::vector<QLineF> FLines;
     std::vector<QLineF> FLineRun;
     QPainterPath FArcRun;
     bool FRuns = true;
+    bool FDirect = true;
+    bool FHairline = true;        // the pen: solid, opaque, at most one pixel wide
+    uint32_t FPenRgb = 0xFF000000u; // its colour as the image stores it
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;
 };

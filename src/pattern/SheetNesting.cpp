@@ -57,12 +57,23 @@ double FitCount(double room, double first, double pitch)
 
 } // namespace
 
-void DrawSheetPiece(PartJob& ws, float r, float bigR, float angleA, double x, double y)
+namespace {
+
+// The direction of a piece's straight edges. The sheet drawing has always used 0.01745 here;
+// the difference is far below a cut's width.
+Point2 EdgeDirection(float angleA)
+{
+    const double e = (90.0f - angleA / 2) * 0.01745;
+    return {std::cos(e), std::sin(e)};
+}
+
+// One piece with its edge direction worked out once for the whole sheet: thousands of copies
+// share it, and its sine and cosine were a tenth of a keystroke on a full sheet.
+void DrawSheetPieceAlong(PartJob& ws, float r, float bigR, float angleA, Point2 edge, double x,
+                         double y)
 {
     if (!(bigR > r) || !(angleA >= 1)) return;
-    // The sheet drawing has always used 0.01745 here; the difference is far below a cut's width.
-    const double e = (90.0f - angleA / 2) * 0.01745;
-    const double ce = std::cos(e), se = std::sin(e);
+    const double ce = edge.x, se = edge.y;
     DrawPatternArc(ws, kLayerOutline, kColorGreen, kSheetView, x, y, 90 - angleA / 2,
                    90 + angleA / 2, bigR);
     DrawPatternArc(ws, kLayerOutline, kColorGreen, kSheetView, x, y, 90 - angleA / 2,
@@ -75,6 +86,13 @@ void DrawSheetPiece(PartJob& ws, float r, float bigR, float angleA, double x, do
         DrawPatternLine(ws, kColorRed, kSheetView, x + p.x, y + p.y, x + q.x, y + q.y);
         DrawPatternLine(ws, kColorRed, kSheetView, x - p.x, y + p.y, x - q.x, y + q.y);
     }
+}
+
+} // namespace
+
+void DrawSheetPiece(PartJob& ws, float r, float bigR, float angleA, double x, double y)
+{
+    DrawSheetPieceAlong(ws, r, bigR, angleA, EdgeDirection(angleA), x, y);
 }
 
 int NestOrientation(PartJob& ws, float sheetW, float sheetH, float r, float bigR, float angleA,
@@ -133,11 +151,12 @@ int NestOrientation(PartJob& ws, float sheetW, float sheetH, float r, float bigR
     const double count = columns * rows;
 
     long drawn = 0;
+    const Point2 edge = EdgeDirection(angleA);
     if (rows >= 1) {
         for (double i = 0; i < columns && drawn < kMaxDrawnSheetPieces; ++i) {
             const double x = offset - widthX / 2.0 - cx - i * (widthX + cx) + shift * (i + 0.5);
             for (double j = 0; j < rows && drawn < kMaxDrawnSheetPieces; ++j, ++drawn)
-                DrawSheetPiece(ws, r, bigR, angleA, x, j * pitch - bottom + cy);
+                DrawSheetPieceAlong(ws, r, bigR, angleA, edge, x, j * pitch - bottom + cy);
         }
     }
     constexpr double kMaxCount = std::numeric_limits<int32_t>::max();

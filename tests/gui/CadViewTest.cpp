@@ -10,11 +10,15 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <random>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CadView.h"
 #include "MainForm.h"
+#include "PixelLines.h"
 #include "QPainterCanvas.h"
 #include "TestSupport.h"
 #include "util/Ui.h"
@@ -220,6 +224,118 @@ TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
             EXPECT_TRUE(runs == single);
         }
     }
+}
+
+// The exact pixels of a few hairlines, the same Qt's rasteriser lights for them: sub-pixel
+// ends, a whole-pixel line, a level line, a point, and a line far longer than the surface,
+// written only inside it.
+TEST(PixelLinesTest, LightsThePixelsUnderTheLine)
+{
+    struct Case {
+        double ax, ay, bx, by;
+        std::vector<std::pair<int, int>> pixels; // x, y in rising x, then y
+    };
+    auto row = [](int x0, int x1, int y) {
+        std::vector<std::pair<int, int>> v;
+        for (int x = x0; x <= x1; ++x)
+            v.emplace_back(x, y);
+        return v;
+    };
+    const Case cases[] = {
+        {10.3, 20.7, 30.3, 25.2, {{10, 20}, {11, 20}, {12, 21}, {13, 21}, {14, 21}, {15, 21},
+                                  {16, 22}, {17, 22}, {18, 22}, {19, 22}, {20, 22}, {21, 23},
+                                  {22, 23}, {23, 23}, {24, 23}, {25, 24}, {26, 24}, {27, 24},
+                                  {28, 24}, {29, 25}, {30, 25}}},
+        {30.0, 25.0, 10.0, 20.0, {{10, 20}, {11, 20}, {12, 20}, {13, 20}, {14, 21}, {15, 21},
+                                  {16, 21}, {17, 21}, {18, 22}, {19, 22}, {20, 22}, {21, 22},
+                                  {22, 23}, {23, 23}, {24, 23}, {25, 23}, {26, 24}, {27, 24},
+                                  {28, 24}, {29, 24}, {30, 25}}},
+        {10.3, 20.6, 30.3, 20.6, row(10, 30, 20)},
+        {5.5, 5.5, 5.5, 5.5, {{5, 5}}},
+        {-1e9, 40.5, 1e9, 40.5, row(0, 49, 40)},
+        {-3.0, -3.0, -1.0, -2.0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ax) + "," + std::to_string(c.ay));
+        std::vector<uint32_t> bits(50 * 50, 0u);
+        PlotLine({bits.data(), 50, 50, 50}, 1u, c.ax, c.ay, c.bx, c.by);
+        std::vector<std::pair<int, int>> lit;
+        for (int x = 0; x < 50; ++x)
+            for (int y = 0; y < 50; ++y)
+                if (bits[static_cast<size_t>(y * 50 + x)] != 0u)
+                    lit.emplace_back(x, y);
+        EXPECT_EQ(lit, c.pixels);
+    }
+}
+
+// Hairlines lit straight in the screen image's pixels stay where Qt's rasteriser puts them:
+// lines at any slope and sub-pixel position, short ones, points, lines with ends far off the
+// image, and small and partial arcs, some off the image too. The two round a line passing
+// between pixel centres differently, so a lit pixel may be Qt's neighbour instead, but never
+// further away, and the amount of ink is the same.
+TEST(QPainterCanvasTest, DirectHairlinesLightThePixelsQtLights)
+{
+    auto paint = [](bool direct) {
+        QPainterCanvas canvas;
+        canvas.SetDirectPixels(direct);
+        canvas.SetAntialiasing([] { return false; });
+        canvas.Resize(300, 200);
+        canvas.Clear(0xFF000000u);
+        canvas.BeginScene();
+        canvas.SetStroke(0xFF20C0FFu, 1.0f, TDash::Solid);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(-40.0f, 340.0f), y(-40.0f, 240.0f),
+            step(-25.0f, 25.0f), radius(0.0f, 12.0f), angle(-360.0f, 360.0f);
+        std::vector<TPointF> ends;
+        for (int i = 0; i < 600; ++i) {
+            const TPointF a{x(random), y(random)};
+            ends.push_back(a);
+            ends.push_back({a.x + step(random), a.y + step(random)});
+        }
+        ends.push_back({150.25f, 100.75f}); // a point
+        ends.push_back({150.25f, 100.75f});
+        ends.push_back({-1e30f, 20.5f}); // far off both ways
+        ends.push_back({1e30f, 30.5f});
+        canvas.DrawLines(ends);
+        canvas.DrawLine({10.5f, 190.0f}, {290.0f, 185.3f});
+        for (int i = 0; i < 200; ++i)
+            canvas.DrawArc({x(random), y(random)}, {radius(random), radius(random)}, angle(random),
+                           angle(random));
+        canvas.DrawArc({-5000.0f, 100.0f}, {1500.0f, 1500.0f}, 300.0f, 120.0f); // off the image
+        canvas.EndScene();
+        return canvas.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage direct = paint(true);
+    const QImage qt = paint(false);
+    auto lit = [](const QImage& im, int px, int py) {
+        return px >= 0 && py >= 0 && px < im.width() && py < im.height() &&
+               (im.pixel(px, py) & 0xFFFFFFu) != 0;
+    };
+    auto nearLit = [&](const QImage& im, int px, int py) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (lit(im, px + dx, py + dy))
+                    return true;
+        return false;
+    };
+    int litDirect = 0, litCount = 0;
+    for (int py = 0; py < qt.height(); ++py) {
+        for (int px = 0; px < qt.width(); ++px) {
+            const bool d = lit(direct, px, py), q = lit(qt, px, py);
+            litCount += q ? 1 : 0;
+            litDirect += d ? 1 : 0;
+            // Qt lights an edge pixel for some shapes that only come near the edge from outside.
+            const bool edge = px == 0 || py == 0 || px == qt.width() - 1 || py == qt.height() - 1;
+            if (d != q) {
+                if (!edge)
+                    ASSERT_TRUE(d ? nearLit(qt, px, py) : nearLit(direct, px, py)) << px << "," << py;
+            }
+            if (d)
+                ASSERT_EQ(direct.pixel(px, py), 0xFF20C0FFu) << px << "," << py;
+        }
+    }
+    ASSERT_GT(litCount, 5000);
+    EXPECT_NEAR(litDirect, litCount, litCount / 50);
 }
 
 // Small arcs become polylines and large ones Qt's own arcs; both must keep the same angles.
