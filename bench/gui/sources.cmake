@@ -6,6 +6,7 @@ if(TARGET frustik_gui_lib)
     ${CMAKE_CURRENT_LIST_DIR}/gui_bench_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CadViewBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KeystrokeViewBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolidViewBench.cpp
   )
   target_link_libraries(frustik_gui_bench PRIVATE frustik_gui_lib benchmark::benchmark)
 endif()

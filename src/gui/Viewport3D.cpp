@@ -2,10 +2,12 @@
 // The 3D viewport: choosing its renderer, the mouse, and the painted view.
 #include "Viewport3D.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -17,7 +19,7 @@
 
 namespace frustik {
 
-bool OpenGLViewAvailable()
+bool OpenGLViewAvailable(QString* renderer)
 {
     // Qt 6.4 crashes when a window holding a QOpenGLWidget is shown on these platforms.
     const QString platform = QGuiApplication::platformName();
@@ -31,13 +33,57 @@ bool OpenGLViewAvailable()
     QOpenGLContext context;
     if (!context.create() || !context.makeCurrent(&surface))
         return false;
+    if (renderer) {
+        const auto* name = context.functions()->glGetString(GL_RENDERER);
+        *renderer = name ? QString::fromLatin1(reinterpret_cast<const char*>(name)) : QString();
+    }
     context.doneCurrent();
     return true;
 }
 
+bool SoftwareOpenGL(const QString& renderer)
+{
+    // "llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer" (swrast).
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool GraphicsDevicePresent(const QString& devFolder)
+{
+#ifdef Q_OS_LINUX
+    // A DRM node (every Mesa hardware driver, AMD's and virtual GPUs), NVIDIA's own driver,
+    // or WSL's GPU bridge.
+    const auto filter = QDir::Files | QDir::System;
+    return !QDir(devFolder + "/dri").entryList({"card*", "renderD*"}, filter).isEmpty() ||
+           !QDir(devFolder).entryList({"nvidia*", "dxg"}, filter).isEmpty();
+#else
+    (void)devFolder;
+    return true; // no cheap way to tell: the context will say
+#endif
+}
+
+bool OpenGLViewPreferred()
+{
+    const bool forced = !qEnvironmentVariableIsEmpty("FRUSTIK_OPENGL");
+    // Without a graphics device only a software renderer could answer, and asking it costs
+    // about 40 ms and 56 MB of start-up for loading the driver and LLVM.
+    if (!forced && !GraphicsDevicePresent())
+        return false;
+    QString renderer;
+    if (!OpenGLViewAvailable(&renderer))
+        return false;
+    return forced || !SoftwareOpenGL(renderer);
+}
+
 Viewport3D::Viewport3D(Workspace& ws, QWidget* parent) : QWidget(parent), FWs(ws)
 {
-    FOpenGL = OpenGLViewAvailable();
+    // Chosen once, before the window exists: Qt 6.4 recreates a shown top-level window (a new
+    // X window, losing its activation) when an OpenGL widget first joins it, so swapping the
+    // view in after the first paint would flash the window on every machine with a graphics
+    // card.
+    FOpenGL = OpenGLViewPreferred();
     if (FOpenGL)
         FSurface = new Viewport3DGL(ws, this);
     else

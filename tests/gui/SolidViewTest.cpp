@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Solid" tab's 3D view on the offscreen platform: what it paints and how the mouse
-// moves its camera.
+// The "Solid" tab's 3D view on the offscreen platform (and, through solid_view_xvfb.sh, on
+// Xvfb with and without OpenGL): which view paints first and which takes over, what it paints
+// and how the mouse moves its camera.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "MainForm.h"
 #include "TestSupport.h"
@@ -47,6 +51,27 @@ Pixels Count(const QImage& image)
     return n;
 }
 
+// Which view should end up drawing: solid_view_xvfb.sh says so for the display it starts;
+// Qt's offscreen platform has no OpenGL.
+bool ExpectOpenGL()
+{
+    return qgetenv("FRUSTIK_TEST_EXPECT_VIEW") == "opengl";
+}
+
+// Notes the class of the surface behind the first paint of the 3D view.
+class FirstPaint : public QObject {
+public:
+    QString by;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && by.isEmpty())
+            by = QString::fromLatin1(watched->metaObject()->className());
+        return false;
+    }
+};
+
 class SolidViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,11 +79,16 @@ protected:
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.Path().string()));
         form = std::make_unique<TMainForm>(ws);
         form->StartUp();
-        form->resize(1000, 700);
-        form->show();
-        QApplication::processEvents();
         view = form->Viewport3DView();
         ASSERT_NE(view, nullptr);
+        view->Surface()->installEventFilter(&firstPaint);
+        form->resize(1000, 700);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // F2 is a window shortcut: on a real display it needs the window active.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::processEvents();
     }
     void TearDown() override
     {
@@ -104,6 +134,7 @@ protected:
     Workspace ws{ui};
     std::unique_ptr<TMainForm> form;
     Viewport3D* view = nullptr;
+    FirstPaint firstPaint;
 };
 
 TEST_F(SolidViewTest, OffscreenUsesThePaintedViewAndShowsItAtStartUp)
@@ -115,6 +146,106 @@ TEST_F(SolidViewTest, OffscreenUsesThePaintedViewAndShowsItAtStartUp)
     EXPECT_EQ(tabs->currentWidget(), view);
     // Before any part: black, with at most the axes.
     EXPECT_EQ(Count(Grab()).orange, 0);
+}
+
+// The view is settled before the window first paints (swapping it later would recreate the
+// window): painted unless OpenGL runs on a graphics card or is asked for. It fills the tab,
+// shows the part, and the mouse steers the camera through it.
+TEST_F(SolidViewTest, ChosenViewPaintsFirstShowsThePartAndTakesTheMouse)
+{
+    const bool gl = ExpectOpenGL();
+    EXPECT_EQ(firstPaint.by, gl ? "frustik::Viewport3DGL" : "frustik::Viewport3DPainter");
+    EXPECT_EQ(view->UsesOpenGL(), gl);
+    const QList<QWidget*> surfaces = form->findChildren<QWidget*>("Viewport3D1");
+    ASSERT_EQ(surfaces.size(), 1);
+    EXPECT_EQ(surfaces[0], view->Surface());
+    EXPECT_TRUE(view->Surface()->isVisible());
+    EXPECT_EQ(view->Surface()->geometry(), view->rect());
+
+    Type("ConeTopDiameter", "5");
+    Type("ConeBottomDiameter", "10");
+    Type("ConeHeight", "8");
+    Calculate();
+    QApplication::processEvents();
+    const Pixels n = Count(Grab());
+    EXPECT_GT(n.lit, 1000);
+    EXPECT_GT(n.orange, 20);
+
+    const Camera3D start = ws.Model3D.Camera;
+    ASSERT_GT(start.z, start.farLimit + 1.2f);
+    Drag({100, 100}, {120, 100});
+    EXPECT_NEAR(ws.Model3D.Camera.pivotYAngle - start.pivotYAngle, 6.0f, 1e-4f);
+    Wheel(-120);
+    EXPECT_NEAR(ws.Model3D.Camera.z, start.z - 1.2f, 1e-4f);
+}
+
+TEST(SolidScene, OnlyMesaSoftwareRenderersCountAsSoftware)
+{
+    const struct {
+        const char* renderer;
+        bool software;
+    } rows[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        // Hardware drivers that name LLVM (their shader compiler) are not llvmpipe.
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(SoftwareOpenGL(QString::fromLatin1(r.renderer)), r.software) << r.renderer;
+}
+
+// Without a device a hardware driver could use, the view does not load OpenGL just to hear
+// that it renders in software.
+TEST(OpenGLCheck, GraphicsDeviceIsFoundByItsNode)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "only Linux names its graphics devices";
+#endif
+    const struct {
+        const char* name;
+        std::vector<std::string> entries; // a trailing slash makes a folder
+        bool present;
+    } rows[] = {
+        {"container", {"null", "tty0", "kvm", "shm/"}, false},
+        {"empty dri folder", {"dri/"}, false},
+        {"dri folder with only its by-path links", {"dri/by-path/"}, false},
+        {"render node", {"dri/renderD128"}, true},
+        {"card without a render node", {"dri/card0"}, true},
+        {"NVIDIA driver", {"nvidiactl", "nvidia0"}, true},
+        {"WSL", {"dxg"}, true},
+    };
+    for (const auto& r : rows) {
+        test::TempDir dev;
+        for (const std::string& e : r.entries) {
+            const std::filesystem::path path = dev / e;
+            if (e.back() == '/')
+                std::filesystem::create_directories(path);
+            else {
+                std::filesystem::create_directories(path.parent_path());
+                std::ofstream(path).put('\0');
+            }
+        }
+        EXPECT_EQ(GraphicsDevicePresent(QString::fromStdString(dev.Path().string())), r.present)
+            << r.name;
+    }
+}
+
+// The renderer's name comes from a real context: on Xvfb (solid_view_xvfb.sh) that is Mesa's
+// software renderer; Qt's offscreen platform never offers OpenGL.
+TEST(OpenGLCheck, XvfbNamesASoftwareRendererAndOffscreenHasNone)
+{
+    QString renderer;
+    const bool available = OpenGLViewAvailable(&renderer);
+    if (QGuiApplication::platformName() == "offscreen") {
+        EXPECT_FALSE(available);
+        return;
+    }
+    ASSERT_TRUE(available);
+    EXPECT_TRUE(SoftwareOpenGL(renderer)) << renderer.toStdString();
 }
 
 TEST_F(SolidViewTest, EachKindOfPartIsPaintedWithItsRims)

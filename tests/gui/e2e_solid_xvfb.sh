@@ -18,6 +18,8 @@ xvfb_start "$work" 1400x900x24 +extension GLX
 export XDG_DATA_HOME="$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1
 unset FRUSTIK_NO_OPENGL
+# With only Mesa's software renderer the program would paint the view instead.
+export FRUSTIK_OPENGL=1
 "$prog" > "$out/e2e_solid.log" 2>&1 & pid=$!
 win=$(xvfb_window "^Frustik by" 90) || die "window did not appear"
 # Without a window manager the keyboard follows the pointer: keep both on the main window.

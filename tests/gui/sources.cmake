@@ -43,6 +43,10 @@ add_test(NAME gui.e2e_solid_xvfb
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/e2e_solid_xvfb.sh $<TARGET_FILE:frustik> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(gui.e2e_solid_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 420
                      RESOURCE_LOCK screenshots)
+# The 3D view's widget tests on Xvfb: painted under software OpenGL, OpenGL when asked for.
+add_test(NAME gui.solid_view_xvfb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/solid_view_xvfb.sh $<TARGET_FILE:frustik_gui_tests>)
+set_tests_properties(gui.solid_view_xvfb PROPERTIES LABELS "gui;e2e" SKIP_RETURN_CODE 77 TIMEOUT 300)
 # The real program races its own key strokes when the other core is busy with a parallel
 # test: the runs through the window go alone.
 set_tests_properties(gui.e2e_desktop_xvfb gui.e2e_solid_xvfb PROPERTIES RUN_SERIAL TRUE)
