@@ -638,8 +638,11 @@ CutDrawing BuildCutDrawing(const TCadDraw& draw, bool sheet)
         out.problem = "The drawing holds a number that is not finite.";
         return out;
     }
-    // Points this close are one point: far below a cut's width, far above rounding.
-    const double tol = std::max(extent, 1.0) * 1e-7;
+    // Points this close are one point: far below a cut's width (a hundredth of a millimetre on
+    // a metre-wide pattern), far above rounding. The pattern drawings work some ends out in
+    // single precision: a line's end and the arc it meets can lie a few millionths of the
+    // drawing's size apart, and a tolerance of 1e-7 of it refused one plain cone in six.
+    const double tol = std::max(extent, 1.0) * 1e-6;
     if (sheet) {
         // The sheet drawing places its pieces' straight edges with a short value of pi: their
         // ends miss the arcs by up to a few thousandths of the radius. They are moved onto

@@ -5,11 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "CadTestDrawings.h"
 #include "TestSupport.h"
+#include "app/Driver.h"
+#include "app/Workspace.h"
+#include "model/Input.h"
 #include "cadio/CutContour.h"
 #include "cadio/DxfCutWriter.h"
 
@@ -149,6 +155,65 @@ TEST(CutContour, AnOutlineThatDoesNotCloseIsRefusedAndNothingIsWritten)
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
         EXPECT_EQ(test::ReadFileBytes(path), "old") << c.name;
     }
+}
+
+// Every calculated pattern can be cut: its outline closes. The drawing's coordinates are
+// worked out in single precision in places, so the ends of a line and the arc it meets may be
+// a few millionths apart on a part some tens of units across; a tolerance of 1e-7 of the
+// drawing's size refused a plain 10 / 20 / 15 cone, and one part in nine of these.
+TEST(CutContour, EveryCalculatedPatternCloses)
+{
+    struct Part {
+        double top, bottom, height, shift = 0, topAngle = 0, bottomAngle = 0, overlap = 0;
+    };
+    std::vector<Part> parts;
+    for (const double top : {0.5, 1.0, 3.3, 10.0, 17.7, 60.0, 250.0})
+        for (const double ratio : {1.5, 2.0, 4.1})
+            for (const double height : {0.5, 8.0, 15.0, 33.3, 400.0})
+                parts.push_back({top, top * ratio, height});
+    for (const double top : {10.0, 250.0})
+        for (const double height : {15.0, 400.0}) {
+            parts.push_back({top, top * 2, height, top / 4});
+            parts.push_back({top, top * 2, height, 0, 10});
+            parts.push_back({top, top * 2, height, 0, -12, 7});
+            parts.push_back({top, top, height, 0, 20});
+            parts.push_back({top, top * 2, height, 0, 0, 0, top / 20});
+        }
+    // And a few hundred more of any size and slope, some shifted or tilted. Not ones so flat
+    // that the pattern is a whole disc but for a slit thinner than the tolerance.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> top(0.2, 300.0), ratio(1.05, 6.0), slope(0.02, 3.0),
+        angle(-30.0, 30.0);
+    for (int i = 0; i < 400; ++i) {
+        const double t = top(random), b = t * ratio(random);
+        parts.push_back({t, b, b * slope(random), i % 3 == 0 ? t / 5 : 0,
+                         i % 4 == 1 ? angle(random) : 0, i % 5 == 2 ? angle(random) : 0});
+    }
+    ScriptedUi ui;
+    Workspace ws(ui);
+    AssignFieldTags(ws);
+    auto text = [](double v) { return v == 0 ? std::string() : fmt::format("{:.9g}", v); };
+    int cut = 0;
+    for (const Part& p : parts) {
+        SCOPED_TRACE(fmt::format("{} / {} / {} shift {} angles {} {} overlap {}", p.top, p.bottom,
+                                 p.height, p.shift, p.topAngle, p.bottomAngle, p.overlap));
+        ClearData(ws);
+        ws.Form.ConeTopDiameter.text = text(p.top);
+        ws.Form.ConeBottomDiameter.text = text(p.bottom);
+        ws.Form.ConeHeight.text = text(p.height);
+        ws.Form.ConeTopXShift.text = text(p.shift);
+        ws.Form.ConeTopAngle.text = text(p.topAngle);
+        ws.Form.BottomAngle.text = text(p.bottomAngle);
+        ws.Form.Overlap.text = text(p.overlap);
+        Calculate(ws);
+        if (ws.CadDraw1.Count() == 0)
+            continue; // a part the calculation refused draws nothing to cut
+        const CutDrawing d = BuildCutDrawing(ws.CadDraw1, false);
+        EXPECT_EQ(d.problem, "");
+        EXPECT_FALSE(d.cut.empty());
+        ++cut;
+    }
+    EXPECT_GT(cut, static_cast<int>(parts.size()) * 9 / 10);
 }
 
 // Group code / value pairs of a DXF text.
