@@ -45,8 +45,9 @@ const char* const kHelpFooter = R"(Controls for --set (edits take any number or 
           PipePart (0 segmented elbow, 1 branch pipe)
   Plate:  ConeThickness SquareThickness (lengths), ConeThicknessRef SquareThicknessRef
           (0 Inside, 1 Mean, 2 Outside), PipeThickness (length) PipeThicknessRef (0 Inside,
-          1 Mean, 2 Outside) for both pipe parts, BranchFit (0 set-on, 1 set-in), Material (0 none, 1 mild steel, 2 stainless,
-          3 aluminium, 4 copper, 5 brass, 6 typed), Density (g/cm3, with Material 6)
+          1 Mean, 2 Outside) for both pipe parts, BranchFit (0 set-on, 1 set-in),
+          Material (0 none, 1 mild steel, 2 stainless, 3 aluminium, 4 copper, 5 brass,
+          6 typed), Density (g/cm3, with Material 6)
 Settings for --setting: Units (0 in, 1 cm, 2 mm), PDFSize (0..14: Letter A0 A1 A2 A3 A4
   A5 B1 B2 B3 B4 B5 Legal 11x17, 14 Fit pattern: one page), PDFLineThickness (0 thin,
   1 medium, 2 thick), PDFPrintAids (0..15, the sum of 1 scale check, 2 alignment marks,
@@ -221,7 +222,7 @@ void DeclareOptions(CLI::App& app, CliRequest& r, std::string (&outputs)[kOutput
     for (size_t i = 0; i < kOutputCount; ++i)
         app.add_option(kOutputs[i].option, outputs[i], kOutputs[i].what)->type_name("PATH");
     if (withDataSheet)
-        app.add_option("--datasheet", r.dataSheetPath, "data sheet PDF (a long true-length table goes on over further pages)")->type_name("PATH");
+        app.add_option("--datasheet", r.dataSheetPath, "data sheet PDF (long tables go on over further pages)")->type_name("PATH");
     // One name a line, for the manual page's check and the shell completion; not in --help.
     app.add_option("--list-names", listNames)
         ->check(CLI::IsMember({"options", "controls", "settings"}))
