@@ -153,7 +153,11 @@ void Viewport3DGL::paintGL()
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
+    // Where two lines lie on each other (a rim along the edges of the faces it bounds), the
+    // later one shows, as in the painted view: the rims and seam come after the edges.
+    glDepthFunc(GL_LEQUAL);
     drawLines(scene.lines);
+    glDepthFunc(GL_LESS);
     FProgram->disableAttributeArray(0);
     FProgram->disableAttributeArray(1);
     FProgram->disableAttributeArray(2);

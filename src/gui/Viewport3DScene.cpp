@@ -100,12 +100,13 @@ Scene3D BuildScene(const Workspace& ws)
         const bool throughOrigin = l.a.x == -l.b.x && l.a.y == -l.b.y && l.a.z == -l.b.z;
         return zeroA == 2 && zeroB == 2 && throughOrigin;
     };
+    // The grids first: where a rim lies on a grid line, the rim drawn after it shows.
+    AddGrid(s.lines, m.TopPlane);
+    AddGrid(s.lines, m.BottomPlane);
     for (const ColouredLine3D& l : FrameLines(ws))
         if (Finite(l.a) && Finite(l.b))
             (onAxis(l) ? s.axes : s.lines)
                 .push_back({ToQt(l.a), ToQt(l.b), QColor::fromRgba(l.color)});
-    AddGrid(s.lines, m.TopPlane);
-    AddGrid(s.lines, m.BottomPlane);
 
     // The camera sits on its inner (y) pivot, which turns on the outer (x) pivot; the view
     // transform undoes the rig from the outside in.

@@ -15,12 +15,9 @@ unset FRUSTIK_NO_OPENGL FRUSTIK_OPENGL
 
 echo "== software OpenGL only: the painted view"
 FRUSTIK_TEST_EXPECT_VIEW=painted "$tests" --gtest_filter='SolidViewTest.*:OpenGLCheck.*'
-# Not EachKindOfPartIsPaintedWithItsRims: the OpenGL view draws the square-to-round's rims
-# grey, not orange and blue, which the painted view gets right; e2e_solid_xvfb.sh covers the
-# OpenGL view's shapes with its own looser colour checks.
 echo "== FRUSTIK_OPENGL=1: the OpenGL view"
 FRUSTIK_OPENGL=1 FRUSTIK_TEST_EXPECT_VIEW=opengl "$tests" \
-  --gtest_filter='SolidViewTest.ChosenView*:SolidViewTest.Drag*'
+  --gtest_filter='SolidViewTest.ChosenView*:SolidViewTest.Drag*:SolidViewTest.EachKindOfPartIsPaintedWithItsRims'
 echo "== FRUSTIK_NO_OPENGL=1 wins over FRUSTIK_OPENGL=1"
 FRUSTIK_NO_OPENGL=1 FRUSTIK_OPENGL=1 FRUSTIK_TEST_EXPECT_VIEW=painted "$tests" \
   --gtest_filter='SolidViewTest.ChosenView*'
