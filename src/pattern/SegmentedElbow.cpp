@@ -99,7 +99,12 @@ void DrawPieceMarks(PartJob& ws, const ElbowDevelopment& d, double dx, double dy
     t.phi = 180;
     t.x = d.heelX;
     Text(ws, 1, dx + d.heelX, dy + high(t) + textGap, "HEEL");
-    Text(ws, 1, dx, dy + low(d.ordinates.front()) - 3 * textGap, title);
+    // The title goes under the piece's lowest point, clear of the ordinate numbers: a full
+    // gore is lowest in its middle, at the heel, not where it starts.
+    double lowest = low(d.ordinates.front());
+    for (const ElbowOrdinate& o : d.ordinates)
+        lowest = std::min(lowest, low(o));
+    Text(ws, 1, dx, dy + lowest - 3 * textGap, title);
 }
 
 } // namespace

@@ -242,6 +242,40 @@ TEST_F(ElbowDriverTest, PartFileKeepsThePipePlate)
     EXPECT_NEAR(other.Pipe.ElbowResult.WidthX, kPi * 9.5, 1e-4);
 }
 
+// Each piece's title stands well under all of its ordinate numbers, whatever the seam: a full
+// gore is lowest in its middle, and a title placed from its first number sat on the others.
+TEST_F(ElbowDriverTest, PieceTitlesStandUnderTheirOrdinateNumbers)
+{
+    for (const char* seam : {"", "Heel", "90"}) {
+        SCOPED_TRACE(seam);
+        Elbow("300", "450", "90", "5", "", seam);
+        ASSERT_EQ(Calculate(ws), 0) << ws.Form.StatusLabel.text;
+        const double width = ws.Pipe.ElbowResult.WidthX;
+        int titles = 0;
+        for (const TElement& title : ws.CadDraw1.Elements) {
+            if (title.Etype != kText || title.text.str().find(" x ") == std::string::npos)
+                continue;
+            ++titles;
+            // The piece the title names starts at its x and is one developed width wide.
+            const double x0 = title.Coord[1];
+            int numbers = 0;
+            for (const TElement& n : ws.CadDraw1.Elements) {
+                const std::string& t = n.text.str();
+                if (n.Etype != kText || t.empty() ||
+                    t.find_first_not_of("0123456789") != std::string::npos ||
+                    n.Coord[1] < x0 - 1e-6 || n.Coord[1] > x0 + width + 1e-6)
+                    continue;
+                ++numbers;
+                // Two of the drawing's text gaps (a 25th of the width) under the lowest number.
+                EXPECT_LE(title.Coord[2], n.Coord[2] - 2 * 0.04 * width + 1e-6)
+                    << title.text.str() << " under " << t;
+            }
+            EXPECT_GT(numbers, 4) << title.text.str();
+        }
+        EXPECT_EQ(titles, 2);
+    }
+}
+
 TEST_F(ElbowDriverTest, DimensionFileListsBothPiecesNumberedAsDrawn)
 {
     test::TempDir dir;
