@@ -24,9 +24,10 @@ struct PixelSurface {
 // crosses. Both ends are lit, so the chords of a polyline meet without a gap; lighting a
 // joint twice in one opaque colour shows nothing. Coordinates may lie anywhere, even far
 // outside the surface: only its own pixels are written and no loop runs past its edge.
-// The caller passes finite coordinates.
+// The caller passes finite coordinates. The chords of a polyline after the first may leave
+// out their start (lightStart false): the chord before lit it as its end.
 inline void PlotLine(const PixelSurface& s, uint32_t colour, double ax, double ay, double bx,
-                     double by)
+                     double by, bool lightStart = true)
 {
     const double w = s.width, h = s.height;
     auto plot = [&](double x, double y) {
@@ -34,7 +35,8 @@ inline void PlotLine(const PixelSurface& s, uint32_t colour, double ax, double a
             s.bits[static_cast<std::ptrdiff_t>(y) * s.stride + static_cast<std::ptrdiff_t>(x)] =
                 colour;
     };
-    plot(ax, ay);
+    if (lightStart)
+        plot(ax, ay);
     plot(bx, by);
     const double dx = bx - ax, dy = by - ay;
     const bool alongX = std::fabs(dx) >= std::fabs(dy);
@@ -49,12 +51,20 @@ inline void PlotLine(const PixelSurface& s, uint32_t colour, double ax, double a
         return; // a point: its pixel is lit
     const double slope = (v1 - v0) / (u1 - u0); // |slope| <= 1
     const double uMax = alongX ? w : h, vMax = alongX ? h : w;
-    // Pixel centres k + 0.5 within [u0, u1], cut to the surface before any conversion.
-    const double first = std::fmax(std::ceil(u0 - 0.5), 0.0);
-    const double last = std::fmin(std::floor(u1 - 0.5), uMax - 1.0);
-    if (first > last)
+    // Pixel centres k + 0.5 within [u0, u1], cut to the surface before any conversion. Both
+    // bounds are then in [0, uMax), where truncation is floor: no library rounding call per
+    // chord, which a dense sheet makes a few hundred thousand times.
+    const double lo = u0 - 0.5, hi = u1 - 0.5;
+    if (hi < 0.0 || lo > uMax - 1.0)
         return;
-    const int k0 = static_cast<int>(first), k1 = static_cast<int>(last);
+    int k0 = 0;
+    if (lo > 0.0) {
+        k0 = static_cast<int>(lo);
+        k0 += static_cast<double>(k0) < lo ? 1 : 0; // ceiling
+    }
+    const int k1 = hi >= uMax - 1.0 ? static_cast<int>(uMax) - 1 : static_cast<int>(hi);
+    if (k0 > k1)
+        return;
     const std::ptrdiff_t stepU = alongX ? 1 : s.stride, stepV = alongX ? s.stride : 1;
     for (int k = k0; k <= k1; ++k) {
         const double v = v0 + (k + 0.5 - u0) * slope;

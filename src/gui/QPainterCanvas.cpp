@@ -432,7 +432,7 @@ void QPainterCanvas::DrawArc(TPointF center, TPointF radius, float startAngle, f
         for (int i = 1; i <= turns.n; ++i) {
             const double qx = center.x + rx * turns.cosSin[static_cast<size_t>(i)].x;
             const double qy = center.y + ry * turns.cosSin[static_cast<size_t>(i)].y;
-            PlotLine(surface, colour, px, py, qx, qy);
+            PlotLine(surface, colour, px, py, qx, qy, i == 1);
             px = qx, py = qy;
         }
         return;
