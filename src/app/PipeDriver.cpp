@@ -30,15 +30,6 @@ std::string Lower(std::string s)
     return s;
 }
 
-bool ReadLength(Workspace& ws, Edit& field, float& target)
-{
-    float v = 0;
-    if (!ReadField(ws, field, v))
-        return false;
-    target = ToInches(ws, v);
-    return true;
-}
-
 std::string Length(const Workspace& ws, float inches)
 {
     return FormatNumber(ws, FromInches(ws, inches));

@@ -99,15 +99,6 @@ float ClampLive(const Edit& field, float v)
     return v;
 }
 
-bool ReadLength(PartJob& ws, Edit& field, float& target)
-{
-    float v = 0;
-    if (!ReadField(ws, field, v))
-        return false;
-    target = ToInches(ws, v);
-    return true;
-}
-
 bool ReadAngle(PartJob& ws, Edit& field, float& target)
 {
     return ReadField(ws, field, target);
@@ -130,6 +121,15 @@ bool IsBlank(const std::string& text)
 }
 
 } // namespace
+
+bool ReadLength(PartJob& ws, Edit& field, float& target)
+{
+    float v = 0;
+    if (!ReadField(ws, field, v))
+        return false;
+    target = ToInches(ws, v);
+    return true;
+}
 
 std::string NormalizeDecimalText(const PartJob& ws, const std::string& text)
 {

@@ -15,6 +15,8 @@ std::string NormalizeDecimalText(const PartJob& ws, const std::string& text);
 bool ReadField(PartJob& ws, Edit& field, float& value);
 // The live reader used by the change handler; returns the clamped value in user units.
 float ReadFieldLive(PartJob& ws, Edit& field);
+// ReadField for a length: the value typed in the unit setting's unit, in inches.
+bool ReadLength(PartJob& ws, Edit& field, float& target);
 bool ReadInputs(PartJob& ws);
 int ReadBendsPerCorner(PartJob& ws);
 void SetBendsPerCorner(PartJob& ws, int n);

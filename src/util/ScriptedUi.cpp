@@ -23,8 +23,7 @@ Answer ScriptedUi::ShowMessageBox(const std::string& title, const std::string& b
     }
 }
 
-std::string ScriptedUi::AskOpenFileName(const std::string& title, const std::string&,
-                                        const std::string&, const std::string&)
+std::string ScriptedUi::NextFileName(const std::string& title)
 {
     dialogTitles.push_back(title);
     if (fileNames.empty())
@@ -34,15 +33,16 @@ std::string ScriptedUi::AskOpenFileName(const std::string& title, const std::str
     return f;
 }
 
+std::string ScriptedUi::AskOpenFileName(const std::string& title, const std::string&,
+                                        const std::string&, const std::string&)
+{
+    return NextFileName(title);
+}
+
 std::string ScriptedUi::AskSaveFileName(const std::string& title, const std::string&,
                                         const std::string&, bool, const std::string&)
 {
-    dialogTitles.push_back(title);
-    if (fileNames.empty())
-        return {};
-    auto f = fileNames.front();
-    fileNames.erase(fileNames.begin());
-    return f;
+    return NextFileName(title);
 }
 
 void ScriptedUi::OpenWithSystem(const std::string& path)

@@ -84,6 +84,10 @@ public:
                                                // first button's result (OK or Yes) is used
     std::vector<std::string> fileNames;        // next file dialog answers; "" = cancel
     std::vector<std::string> dialogTitles;     // titles of the file dialogs shown
+
+private:
+    // Both file dialogs: notes the title and answers with the next scripted name.
+    std::string NextFileName(const std::string& title);
 };
 
 } // namespace frustik
