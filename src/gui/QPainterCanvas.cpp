@@ -175,8 +175,7 @@ QPainter* QPainterCanvas::Filling()
 // arcs of one pen, and Qt's set-up of each call cost more than the few shapes it drew.
 bool QPainterCanvas::Gathering(const QPainter* p) const
 {
-    return FRuns && !FDevice && FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 &&
-           !p->testRenderHint(QPainter::Antialiasing);
+    return FRuns && !FDevice && FOpaqueSolid && !p->testRenderHint(QPainter::Antialiasing);
 }
 
 // Hairlines of such a pen on the screen image are lit straight in its pixels (PlotLine):
@@ -185,7 +184,7 @@ bool QPainterCanvas::Gathering(const QPainter* p) const
 // transform, so only the pen, smoothing and the image itself decide.
 bool QPainterCanvas::Direct(const QPainter* p) const
 {
-    return FDirect && FHairline && !FDevice && !p->testRenderHint(QPainter::Antialiasing) &&
+    return FDirect && FPen.widthF() <= 1.0 && Gathering(p) &&
            FImage.format() == QImage::Format_RGB32 && FImage.isDetached();
 }
 
@@ -276,7 +275,7 @@ void QPainterCanvas::SetStroke(TAlphaColor color, float thickness, TDash dash)
     FPen.setColor(ToQColor(color));
     FPen.setWidthF(std::isfinite(thickness) ? std::clamp(thickness, 0.0f, 1000.0f) : 1.0f);
     FPen.setStyle(ToQPenStyle(dash));
-    FHairline = FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255 && FPen.widthF() <= 1.0;
+    FOpaqueSolid = FPen.style() == Qt::SolidLine && FPen.color().alpha() == 255;
     FPenRgb = FPen.color().rgba();
 }
 

@@ -150,7 +150,7 @@ private:
     QPainterPath FArcRun;
     bool FRuns = true;
     bool FDirect = true;
-    bool FHairline = true;        // the pen: solid, opaque, at most one pixel wide
+    bool FOpaqueSolid = true;       // the pen: solid and opaque (kept: asked for every shape)
     uint32_t FPenRgb = 0xFF000000u; // its colour as the image stores it
     std::function<bool()> FAntialias;
     std::function<void()> FOnChanged;

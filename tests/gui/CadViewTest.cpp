@@ -145,6 +145,7 @@ TEST(QPainterCanvasTest, RunsOfLinesPaintTheSamePixelsAsSingleLines)
                          std::to_string(width));
             auto paint = [&](QPainterCanvas& canvas) {
                 TCadDraw d;
+                canvas.SetDirectPixels(false); // Qt's drawLines against its single lines
                 canvas.SetAntialiasing([smooth] { return smooth; });
                 d.SetCanvas(&canvas);
                 d.CadSettings.SetPenWidth(width);
@@ -191,6 +192,7 @@ TEST(QPainterCanvasTest, RunsOfSmallArcsPaintTheSamePixelsAsOnePolylineAnArc)
                          std::to_string(width));
             auto paint = [&](bool runs) {
                 QPainterCanvas canvas;
+                canvas.SetDirectPixels(false); // Qt's own runs; the direct pixels are below
                 canvas.SetRuns(runs);
                 canvas.SetAntialiasing([smooth] { return smooth; });
                 canvas.Resize(320, 240);
